@@ -1,0 +1,64 @@
+# tools/deps.sh against stand-ins for id, sudo, dpkg-query and apt-get (the
+# PATH holds nothing else, so the machine's own sudo cannot leak in): quiet
+# when nothing is missing; one line per package while installing, apt's own
+# chatter shown only when apt fails; and with neither root nor sudo, the exact
+# command to run as root and status 1, without trying apt at all.
+#   -DDEPS=tools/deps.sh -DWORK=
+cmake_minimum_required(VERSION 3.25)
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/bin)
+foreach(tool grep mktemp rm cat env)
+  find_program(real_${tool} ${tool} REQUIRED NO_CACHE)
+  file(CREATE_LINK ${real_${tool}} ${WORK}/bin/${tool} SYMBOLIC)
+endforeach()
+find_program(SH sh REQUIRED NO_CACHE)
+
+function(fake name body)
+  file(WRITE ${WORK}/fakes/${name} "#!${SH}\n${body}\n")
+  file(CHMOD ${WORK}/fakes/${name} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+endfunction()
+fake(id [[echo "$FAKE_UID"]])
+fake(sudo [[exec "$@"]])
+fake(dpkg-query [[for p in $FAKE_MISSING; do [ "$p" = "$3" ] && exit 1; done; printf 'install ok installed']])
+fake(apt-get [[echo "$*" >> "$APT_LOG"
+echo "Reading package lists... Done"
+[ "$1" = install ] && [ -n "$FAKE_APT_FAILS" ] && { echo "E: Unable to locate package $FAKE_APT_FAILS"; exit 100; }
+exit 0]])
+
+# NAME | uid | with sudo | missing | apt fails with | status | stdout regex | stderr regex | apt calls regex
+set(cases
+  "nothing_missing|1000|no|||0|^$|^$|^$"
+  "no_root_no_sudo|1000|no|xvfb lintian||1|^$|\n  apt-get install -y xvfb lintian\n$|^$"
+  "through_sudo|1000|yes|xvfb lintian||0|^installing xvfb\ninstalling lintian\n$|^$|^update -qq\ninstall -y -qq xvfb lintian\n$"
+  "as_root_apt_fails|0|no|lintian|lintian|1|^installing lintian\n$|Reading package lists.*E: Unable to locate package lintian\n.*apt-get install -y lintian\n$|^update -qq\ninstall -y -qq lintian\n$")
+
+set(failures "")
+foreach(case IN LISTS cases)
+  string(REPLACE "|" ";" fields "${case}")
+  list(GET fields 0 name)
+  list(SUBLIST fields 1 -1 fields)
+  list(POP_FRONT fields uid with_sudo missing apt_fails want_status want_out want_err want_apt)
+  file(REMOVE_RECURSE ${WORK}/path)
+  file(MAKE_DIRECTORY ${WORK}/path)
+  file(GLOB links ${WORK}/bin/*)
+  file(COPY ${links} ${WORK}/fakes/id ${WORK}/fakes/dpkg-query ${WORK}/fakes/apt-get
+       DESTINATION ${WORK}/path FOLLOW_SYMLINK_CHAIN)
+  if(with_sudo)
+    file(COPY ${WORK}/fakes/sudo DESTINATION ${WORK}/path)
+  endif()
+  file(REMOVE ${WORK}/apt.log)
+  file(TOUCH ${WORK}/apt.log)
+  execute_process(
+    COMMAND ${real_env} -i PATH=${WORK}/path FAKE_UID=${uid} "FAKE_MISSING=${missing}"
+            "FAKE_APT_FAILS=${apt_fails}" APT_LOG=${WORK}/apt.log ${SH} ${DEPS}
+    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 20)
+  file(READ ${WORK}/apt.log apt)
+  if(NOT status STREQUAL want_status OR NOT out MATCHES "${want_out}" OR NOT err MATCHES "${want_err}"
+     OR NOT apt MATCHES "${want_apt}")
+    string(APPEND failures "${name}: got status ${status}\nstdout:\n${out}\nstderr:\n${err}\napt-get calls:\n${apt}\n"
+                           "expected status ${want_status}, stdout ~ ${want_out}, stderr ~ ${want_err}, calls ~ ${want_apt}\n\n")
+  endif()
+endforeach()
+if(failures)
+  message(FATAL_ERROR "${failures}")
+endif()
