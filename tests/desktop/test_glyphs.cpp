@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "desktop/Face.h"
-#include "desktop/TextLayout.h"
+#include "screen/TextLayout.h"
 #include "tests/desktop/SourceTexts.h"
 
 namespace zorb::desktop {

@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "desktop/Look.h"
-#include "desktop/TextLayout.h"
+#include "screen/Look.h"
+#include "screen/TextLayout.h"
 #include "scenes/Game.h"
 #include "tests/desktop/Fixtures.h"
 #include "tests/desktop/SourceTexts.h"

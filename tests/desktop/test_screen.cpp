@@ -5,7 +5,7 @@
 
 #include <SDL_ttf.h>
 
-#include "desktop/Look.h"
+#include "screen/Look.h"
 #include "scenes/Game.h"
 #include "tests/desktop/Fixtures.h"
 

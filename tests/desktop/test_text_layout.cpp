@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "desktop/TextLayout.h"
+#include "screen/TextLayout.h"
 
 namespace zorb::desktop {
 namespace {

@@ -1,35 +1,19 @@
-#include "desktop/Painter.h"
-
-#include <SDL_ttf.h>
+#include "screen/Painter.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "desktop/TextLayout.h"
 #include "runtime/Controls.h"
+#include "screen/TextLayout.h"
 
-namespace zorb::desktop {
+namespace zorb::screen {
 
 namespace {
 
-// Cached renderings of text, kept until a change of scale or until there
-// are more than this many.
-constexpr std::size_t kMaxTextBlocks = 600;
-// Condensed faces kept open for setting labels.
-constexpr std::size_t kMaxCondensedFaces = 48;
+// Set text kept until a change of scale or until there is more than this.
+constexpr std::size_t kMaxBlocks = 600;
 // A caption is never set narrower than a quarter of its natural width.
 constexpr int kMostCondensed = 4;
-
-SDL_Color sdlColor(Color c) {
-    return {static_cast<Uint8>((c >> 16) & 0xFF), static_cast<Uint8>((c >> 8) & 0xFF),
-            static_cast<Uint8>(c & 0xFF), 255};
-}
-
-int textWidth(TTF_Font* font, const std::string& text) {
-    int w = 0, h = 0;
-    if (text.empty() || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return 0;
-    return w;
-}
 
 // What is left of `box` beside `cover`: the largest of the four strips
 // left of, right of, above and below it (all of `box` when they do not meet).
@@ -50,6 +34,11 @@ Box uncovered(const Box& box, const Box& cover) {
     return best;
 }
 
+std::string faceKey(const FaceSize& f) {
+    return std::to_string(f.pixels) + (f.bold ? "b" : "r") + std::to_string(f.width72) + "x" +
+           std::to_string(f.height72);
+}
+
 }  // namespace
 
 View View::fit(int outputWidth, int outputHeight) {
@@ -63,60 +52,37 @@ View View::fit(int outputWidth, int outputHeight) {
     return v;
 }
 
-Painter::Painter(SDL_Renderer* renderer, Pictures& pictures, Fonts& fonts)
-    : renderer_(renderer), pictures_(pictures), fonts_(fonts) {
-    int w = kScreenWidth, h = kScreenHeight;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
-    view_ = View::fit(w, h);
-}
-
-Painter::~Painter() {
-    for (auto& [name, texture] : pictureTextures_) SDL_DestroyTexture(texture);
-    dropTextBlocks();
-    for (auto& [key, font] : condensed_) TTF_CloseFont(font);
-}
-
-void Painter::dropTextBlocks() {
-    for (auto& [key, block] : textBlocks_) SDL_DestroyTexture(block.texture);
-    textBlocks_.clear();
+Painter::Painter(Canvas& canvas, TextFace& face) : canvas_(canvas), face_(face) {
+    view_ = View::fit(kScreenWidth, kScreenHeight);
 }
 
 void Painter::setView(const View& view) {
     const bool rescaled = view.scale != view_.scale;
-    const bool hiChanged = (view.scale > 1.0f) != hiPictures();
     view_ = view;
     if (rescaled) {
-        dropTextBlocks();
+        blocks_.clear();
         boxShapes_.clear();
-        fonts_.clear();
-        for (auto& [key, font] : condensed_) TTF_CloseFont(font);
-        condensed_.clear();
-    }
-    if (hiChanged) {
-        for (auto& [name, texture] : pictureTextures_) SDL_DestroyTexture(texture);
-        pictureTextures_.clear();
+        canvas_.rescaled();
     }
 }
 
-int Painter::boxWrapPixels() const {
-    return static_cast<int>(std::lround(kBoxTextMaxWidth * view_.scale));
-}
+int Painter::boxWrapPixels() const { return static_cast<int>(std::lround(kBoxTextMaxWidth * view_.scale)); }
 
 int Painter::pixelsFor(double points) const {
     return std::max(1, static_cast<int>(std::lround(points * kPixelsPerPoint * view_.scale)));
 }
 
 PictureSize Painter::pictureSize() {
-    return [this](const std::string& name) { return pictures_.get(name, hiPictures()).natural; };
+    return [this](const std::string& name) { return canvas_.pictureSize(name, hiPictures()); };
 }
 
 // --- primitives -------------------------------------------------------------
 
 // Every box becomes device pixels here. A position is whatever number a
 // scene (or a script) put in a control, so a box far off the screen is held
-// a long way off instead, where the sums below and SDL's own clipping stay
-// well inside an int.
-SDL_Rect Painter::device(const Box& b) const {
+// a long way off instead, where the sums below and the backends' own
+// clipping stay well inside an int.
+Pixels Painter::device(const Box& b) const {
     constexpr float kFar = 1 << 24;  // device pixels: no screen comes near
     const float s = view_.scale;
     auto pixel = [](float v) {
@@ -124,38 +90,46 @@ SDL_Rect Painter::device(const Box& b) const {
         if (!(v < kFar)) v = kFar;
         return static_cast<int>(std::lround(v));
     };
-    const int x0 = view_.offsetX + pixel(b.x * s);
-    const int y0 = view_.offsetY + pixel(b.y * s);
-    const int x1 = view_.offsetX + pixel((b.x + b.w) * s);
-    const int y1 = view_.offsetY + pixel((b.y + b.h) * s);
+    const float x = originX_ + b.x, y = originY_ + b.y;
+    const int x0 = view_.offsetX + pixel(x * s);
+    const int y0 = view_.offsetY + pixel(y * s);
+    const int x1 = view_.offsetX + pixel((x + b.w) * s);
+    const int y1 = view_.offsetY + pixel((y + b.h) * s);
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-void Painter::setColor(Color c) {
-    const SDL_Color sc = sdlColor(c);
-    SDL_SetRenderDrawColor(renderer_, sc.r, sc.g, sc.b, 255);
+void Painter::setClip(const std::optional<Pixels>& rect) {
+    clip_ = rect;
+    canvas_.clip(rect ? &*rect : nullptr);
 }
 
-void Painter::fillDevice(const SDL_Rect& rect, Color color) {
-    if (rect.w <= 0 || rect.h <= 0) return;
-    setColor(color);
-    SDL_RenderFillRect(renderer_, &rect);
+Painter::Clip::Clip(Painter& painter, const Pixels& rect) : painter_(painter), saved_(painter.clip_) {
+    painter_.setClip(saved_ ? intersect(rect, *saved_) : rect);
+}
+
+Painter::Clip::~Clip() { painter_.setClip(saved_); }
+
+Painter::Origin::Origin(Painter& painter, float x, float y)
+    : painter_(painter), savedX_(painter.originX_), savedY_(painter.originY_) {
+    painter_.originX_ = x;
+    painter_.originY_ = y;
+}
+
+Painter::Origin::~Origin() {
+    painter_.originX_ = savedX_;
+    painter_.originY_ = savedY_;
+}
+
+void Painter::fillDevice(const Pixels& rect, Color color) {
+    if (rect.empty()) return;
+    canvas_.fill(rect, color);
 }
 
 void Painter::fill(const Box& box, Color color) { fillDevice(device(box), color); }
 
-void Painter::clip(const Box* box) {
-    if (!box) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        return;
-    }
-    const SDL_Rect r = device(*box);
-    SDL_RenderSetClipRect(renderer_, &r);
-}
-
 // Two-pixel 3D edges: the outer and inner ring, top-left and bottom-right.
 void Painter::bevel(const Box& box, Color tlOuter, Color tlInner, Color brOuter, Color brInner) {
-    const SDL_Rect r = device(box);
+    const Pixels r = device(box);
     const int t = std::max(1, static_cast<int>(std::lround(view_.scale)));
     auto ring = [&](int inset, Color tl, Color br) {
         const int x = r.x + inset * t, y = r.y + inset * t;
@@ -172,128 +146,59 @@ void Painter::bevel(const Box& box, Color tlOuter, Color tlInner, Color brOuter,
 
 // --- text -------------------------------------------------------------------
 
-const Painter::TextBlock& Painter::textBlock(const std::string& text, const TextStyle& style,
-                                             int wrapWidth, Align align) {
-    const int pixels = pixelsFor(style.points);
+const Painter::Block& Painter::keepBlock(std::string key, Block block) {
+    if (blocks_.size() >= kMaxBlocks) blocks_.clear();
+    return blocks_.insert_or_assign(std::move(key), std::move(block)).first->second;
+}
+
+Painter::Block Painter::setBlock(std::vector<std::string> lines, const FaceSize& face, Align align) {
+    Block block;
+    for (const std::string& line : lines) {
+        if (!line.empty()) block.width = std::max(block.width, face_.width(line, face));
+    }
+    block.height = face_.lineSkip(face) * static_cast<int>(lines.size());
+    block.setting = {std::move(lines), face, align};
+    return block;
+}
+
+const Painter::Block& Painter::textBlock(const std::string& text, const TextStyle& style, int wrapWidth,
+                                         Align align) {
+    const FaceSize face = FaceSize::natural(pixelsFor(style.points), style.bold);
     std::string key = text;
     key += '\x1f';
-    key += std::to_string(pixels) + (style.bold ? "b" : "r") + std::to_string(style.color) + "/" +
-           std::to_string(wrapWidth) + (align == Align::Centre ? "c" : "l");
-    if (auto it = textBlocks_.find(key); it != textBlocks_.end()) return it->second;
-    if (textBlocks_.size() >= kMaxTextBlocks) dropTextBlocks();
-
-    TTF_Font* font = fonts_.get(pixels, style.bold);
+    key += faceKey(face) + "/" + std::to_string(wrapWidth) + (align == Align::Centre ? "c" : "l");
+    if (auto it = blocks_.find(key); it != blocks_.end()) return it->second;
     std::vector<std::string> lines;
     if (wrapWidth > 0) {
-        lines = wrapText(text, wrapWidth, [font](const std::string& s) { return textWidth(font, s); });
+        lines = wrapText(text, wrapWidth, [&](const std::string& s) { return face_.width(s, face); });
     } else {
         lines.push_back(text);
     }
-    return textBlocks_.emplace(std::move(key), renderLines(lines, font, style.color, align)).first->second;
-}
-
-Painter::TextBlock Painter::renderLines(const std::vector<std::string>& lines, TTF_Font* font,
-                                        Color color, Align align) {
-    const int skip = TTF_FontLineSkip(font);
-    std::vector<SDL_Surface*> rendered;
-    int width = 0;
-    for (const std::string& line : lines) {
-        SDL_Surface* s = line.empty() ? nullptr
-                                      : TTF_RenderUTF8_Blended(font, line.c_str(), sdlColor(color));
-        rendered.push_back(s);
-        if (s) width = std::max(width, s->w);
-    }
-    TextBlock block;
-    block.width = width;
-    block.height = skip * static_cast<int>(lines.size());
-    if (width > 0 && block.height > 0) {
-        SDL_Surface* canvas =
-            SDL_CreateRGBSurfaceWithFormat(0, width, block.height, 32, SDL_PIXELFORMAT_ARGB8888);
-        if (canvas) {
-            SDL_FillRect(canvas, nullptr, 0);
-            for (std::size_t i = 0; i < rendered.size(); ++i) {
-                if (!rendered[i]) continue;
-                SDL_SetSurfaceBlendMode(rendered[i], SDL_BLENDMODE_NONE);
-                SDL_Rect to{align == Align::Centre ? (width - rendered[i]->w) / 2 : 0,
-                            static_cast<int>(i) * skip, rendered[i]->w, rendered[i]->h};
-                SDL_BlitSurface(rendered[i], nullptr, canvas, &to);
-            }
-            // Where the ink is, so a line taller than its box can be placed
-            // with its ink inside.
-            int left = width, top = block.height, right = 0, bottom = 0;
-            for (int y = 0; y < block.height; ++y) {
-                const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(canvas->pixels) +
-                                                                  y * canvas->pitch);
-                for (int x = 0; x < width; ++x) {
-                    if ((row[x] >> 24) == 0) continue;
-                    left = std::min(left, x);
-                    right = std::max(right, x + 1);
-                    top = std::min(top, y);
-                    bottom = y + 1;
-                }
-            }
-            if (right > left) block.ink = {left, top, right - left, bottom - top};
-            block.texture = SDL_CreateTextureFromSurface(renderer_, canvas);
-            if (block.texture) SDL_SetTextureBlendMode(block.texture, SDL_BLENDMODE_BLEND);
-            SDL_FreeSurface(canvas);
-        }
-    }
-    for (SDL_Surface* s : rendered) SDL_FreeSurface(s);
-    return block;
+    return keepBlock(std::move(key), setBlock(std::move(lines), face, align));
 }
 
 void Painter::drawText(const std::string& text, const Box& box, const TextStyle& style, bool wrap,
                        Align align, bool middle, float nudge, int wrapPixels) {
     if (text.empty()) return;
-    const SDL_Rect area = device(box);
-    if (area.w <= 0 || area.h <= 0) return;
-    const TextBlock& block = textBlock(text, style, wrap ? (wrapPixels > 0 ? wrapPixels : area.w) : 0, align);
-    if (!block.texture) return;
+    const Pixels area = device(box);
+    if (area.empty()) return;
+    const Block& block = textBlock(text, style, wrap ? (wrapPixels > 0 ? wrapPixels : area.w) : 0, align);
+    if (block.width <= 0 || block.height <= 0) return;
     const int shift = static_cast<int>(std::lround(nudge * view_.scale));
-    SDL_Rect to{area.x + shift, area.y + shift, block.width, block.height};
-    if (align == Align::Centre) to.x = area.x + (area.w - block.width) / 2 + shift;
-    if (middle) to.y = area.y + (area.h - block.height) / 2 + shift;
-    SDL_Rect old;
-    const bool clipped = SDL_RenderIsClipEnabled(renderer_);
-    SDL_RenderGetClipRect(renderer_, &old);
-    SDL_Rect inside = area;
-    if (clipped) SDL_IntersectRect(&area, &old, &inside);
-    SDL_RenderSetClipRect(renderer_, &inside);
-    SDL_RenderCopy(renderer_, block.texture, nullptr, &to);
-    SDL_RenderSetClipRect(renderer_, clipped ? &old : nullptr);
+    int x = area.x + shift, y = area.y + shift;
+    if (align == Align::Centre) x = area.x + (area.w - block.width) / 2 + shift;
+    if (middle) y = area.y + (area.h - block.height) / 2 + shift;
+    Clip inside(*this, area);
+    canvas_.text(block.setting, x, y, style.color);
 }
 
 // --- labels -------------------------------------------------------------------
-
-TTF_Font* Painter::face(int pixels, bool bold, int width, int height) {
-    const int natural = 72 * pixels;
-    if (width <= 0 || width > natural) width = natural;
-    if (height <= 0 || height > natural) height = natural;
-    if (width == natural && height == natural) return fonts_.get(pixels, bold);
-    const auto key = std::make_tuple(pixels, bold, width, height);
-    if (auto it = condensed_.find(key); it != condensed_.end()) return it->second;
-    if (condensed_.size() >= kMaxCondensedFaces) {
-        for (auto& [k, font] : condensed_) TTF_CloseFont(font);
-        condensed_.clear();
-    }
-    // A face one point high at 72 × pixels dots per inch is `pixels` high;
-    // a lower resolution draws the same outlines narrower (or lower), hinted
-    // and rendered at the final size like any other text.
-    const FaceFile& file = fonts_.face();
-    TTF_Font* font = TTF_OpenFontIndexDPI(file.path.c_str(), 1, file.index, static_cast<unsigned>(width),
-                                          static_cast<unsigned>(height));
-    if (!font) return fonts_.get(pixels, bold);
-    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-    if (bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
-    condensed_.emplace(key, font);
-    return font;
-}
 
 bool Painter::holdsOneLine(const LabelStyle& style, const Box& box) {
     // Judged at the size the scene was laid out at, so that a label is set
     // the same way at every scale.
     const int pixels = std::max(1, static_cast<int>(std::lround(style.size * kPixelsPerPoint)));
-    return box.h < 2 * TTF_FontLineSkip(fonts_.get(pixels, style.bold));
+    return box.h < 2 * face_.lineSkip(FaceSize::natural(pixels, style.bold));
 }
 
 // The face the game runs on may be wider than the one the scenes were laid
@@ -306,13 +211,13 @@ Painter::LabelText Painter::setLabel(const std::string& caption, const LabelStyl
                                      int height, bool oneLine, int& faceWidth) {
     const int pixels = pixelsFor(style.size);
     const int natural = 72 * pixels;
-    const int maxLines = std::max(1, height / TTF_FontLineSkip(fonts_.get(pixels, style.bold)));
+    const int maxLines = std::max(1, height / face_.lineSkip(FaceSize::natural(pixels, style.bold)));
     LabelText set;
     set.oneLine = oneLine;
     auto fits = [&](int candidate) {
         faceWidth = candidate;
-        TTF_Font* font = face(pixels, style.bold, candidate);
-        const auto measure = [font](const std::string& s) { return textWidth(font, s); };
+        const FaceSize face{pixels, style.bold, candidate, natural};
+        const auto measure = [&](const std::string& s) { return face_.width(s, face); };
         set.condense = static_cast<float>(candidate) / static_cast<float>(natural);
         if (oneLine) {
             set.lines = {caption};
@@ -335,45 +240,41 @@ Painter::LabelText Painter::setLabel(const std::string& caption, const LabelStyl
     return set;
 }
 
-const Painter::TextBlock& Painter::labelBlock(const Label& label, const SDL_Rect& area, bool oneLine) {
+const Painter::Block& Painter::labelBlock(const Label& label, const Pixels& area, bool oneLine) {
     const LabelStyle& st = label.style();
     const int pixels = pixelsFor(st.size);
     std::string key = "\x1elabel\x1f" + label.caption();
     key += '\x1f';
-    key += std::to_string(pixels) + (st.bold ? "b" : "r") + std::to_string(st.fore) + "/" +
-           std::to_string(area.w) + "x" + std::to_string(area.h) + (oneLine ? "1" : "n");
-    if (auto it = textBlocks_.find(key); it != textBlocks_.end()) return it->second;
-    if (textBlocks_.size() >= kMaxTextBlocks) dropTextBlocks();
+    key += std::to_string(pixels) + (st.bold ? "b" : "r") + "/" + std::to_string(area.w) + "x" +
+           std::to_string(area.h) + (oneLine ? "1" : "n");
+    if (auto it = blocks_.find(key); it != blocks_.end()) return it->second;
     int faceWidth = 0;
     LabelText set = setLabel(label.caption(), st, area.w, area.h, oneLine, faceWidth);
-    TextBlock block = renderLines(set.lines, face(pixels, st.bold, faceWidth), st.fore, Align::Left);
+    const int natural = 72 * pixels;
+    FaceSize face{pixels, st.bold, faceWidth, natural};
+    Pixels ink = face_.ink({set.lines, face, Align::Left});
     // A box lower than the face's ink (a one-line box laid out for a face
     // whose letters stand lower) gets the letters as much lower as it takes.
-    for (int faceHeight = 72 * pixels; block.ink.h > area.h && faceHeight > 72 * pixels / 2;) {
-        faceHeight = std::min(faceHeight - 1, faceHeight * area.h / block.ink.h);
-        SDL_DestroyTexture(block.texture);
-        block = renderLines(set.lines, face(pixels, st.bold, faceWidth, faceHeight), st.fore, Align::Left);
+    while (ink.h > area.h && face.height72 > natural / 2) {
+        face.height72 = std::min(face.height72 - 1, face.height72 * area.h / ink.h);
+        ink = face_.ink({set.lines, face, Align::Left});
     }
-    block.setting = std::move(set);
-    return textBlocks_.emplace(std::move(key), std::move(block)).first->second;
-}
-
-Box Painter::labelBox(const Label& label, const Box& client) {
-    Box box = controlBox(label, pictureSize());
-    box.x += client.x;
-    box.y += client.y;
-    return box;
+    Block block = setBlock(set.lines, face, Align::Left);
+    block.ink = ink;
+    block.label = std::move(set);
+    return keepBlock(std::move(key), std::move(block));
 }
 
 // The part of a label's box its text may use: what its window shows of it
 // and the controls drawn after it leave uncovered. Where the scene lays a
 // later label (a value beside its caption, say) over the end of this one,
-// the caption is set before it instead of running on under it.
+// the caption is set before it instead of running on under it. In the
+// client area's own coordinates.
 Box Painter::textArea(const std::vector<const Control*>& order, std::size_t index, const Box& client) {
-    const Box box = labelBox(static_cast<const Label&>(*order[index]), client);
-    const float left = std::max(box.x, client.x), top = std::max(box.y, client.y);
-    const float right = std::min(box.x + box.w, client.x + client.w);
-    const float bottom = std::min(box.y + box.h, client.y + client.h);
+    const Box box = controlBox(*order[index], pictureSize());
+    const float left = std::max(box.x, 0.0f), top = std::max(box.y, 0.0f);
+    const float right = std::min(box.x + box.w, client.w);
+    const float bottom = std::min(box.y + box.h, client.h);
     Box area{left, top, std::max(0.0f, right - left), std::max(0.0f, bottom - top)};
     for (std::size_t i = index + 1; i < order.size() && area.w > 0 && area.h > 0; ++i) {
         const Control& c = *order[i];
@@ -382,10 +283,7 @@ Box Painter::textArea(const std::vector<const Control*>& order, std::size_t inde
                              kind != ControlKind::TextBox)) {
             continue;
         }
-        Box cover = controlBox(c, pictureSize());
-        cover.x += client.x;
-        cover.y += client.y;
-        area = uncovered(area, cover);
+        area = uncovered(area, controlBox(c, pictureSize()));
     }
     return area;
 }
@@ -394,18 +292,19 @@ Painter::LabelText Painter::labelText(const Label& label, const Box& client) {
     const std::vector<const Control*> order = paintOrder(label.scene());
     const auto at = std::find(order.begin(), order.end(), &label);
     if (at == order.end()) return {};
-    const Box box = labelBox(label, client);
-    const SDL_Rect area = device(textArea(order, static_cast<std::size_t>(at - order.begin()), client));
-    if (label.caption().empty() || area.w <= 0 || area.h <= 0) return {};
-    const TextBlock& block = labelBlock(label, area, holdsOneLine(label.style(), box));
-    LabelText set = block.setting;
-    const SDL_Rect to = placeLabelText(block, area);
+    const Origin inClient(*this, client.x, client.y);
+    const Box box = controlBox(label, pictureSize());
+    const Pixels area = device(textArea(order, static_cast<std::size_t>(at - order.begin()), client));
+    if (label.caption().empty() || area.empty()) return {};
+    const Block& block = labelBlock(label, area, holdsOneLine(label.style(), box));
+    LabelText set = block.label;
+    const Pixels to = placeLabelText(block, area);
     if (block.ink.w > 0) set.ink = {to.x + block.ink.x, to.y + block.ink.y, block.ink.w, block.ink.h};
     return set;
 }
 
-SDL_Rect Painter::placeLabelText(const TextBlock& block, const SDL_Rect& area) const {
-    SDL_Rect to{area.x, area.y, block.width, block.height};
+Pixels Painter::placeLabelText(const Block& block, const Pixels& area) const {
+    Pixels to{area.x, area.y, block.width, block.height};
     // A line taller than its box is lifted as far as it takes to keep its
     // ink inside, never above the box's top.
     const int inkBottom = block.ink.y + block.ink.h;
@@ -413,57 +312,40 @@ SDL_Rect Painter::placeLabelText(const TextBlock& block, const SDL_Rect& area) c
     return to;
 }
 
-void Painter::paintLabelText(const Label& label, const Box& box, const Box& textArea) {
-    const SDL_Rect area = device(textArea);
-    if (label.caption().empty() || area.w <= 0 || area.h <= 0) return;
-    const TextBlock& block = labelBlock(label, area, holdsOneLine(label.style(), box));
-    if (!block.texture) return;
-    const SDL_Rect to = placeLabelText(block, area);
-    SDL_RenderCopy(renderer_, block.texture, nullptr, &to);
+void Painter::paintLabelText(const Label& label, const Box& textArea) {
+    const Pixels area = device(textArea);
+    if (label.caption().empty() || area.empty()) return;
+    const Block& block = labelBlock(label, area, holdsOneLine(label.style(), controlBox(label, pictureSize())));
+    if (block.width <= 0 || block.height <= 0) return;
+    const Pixels to = placeLabelText(block, area);
+    canvas_.text(block.setting, to.x, to.y, label.style().fore);
 }
 
 // --- pictures ---------------------------------------------------------------
 
-SDL_Texture* Painter::pictureTexture(const std::string& name) {
-    if (auto it = pictureTextures_.find(name); it != pictureTextures_.end()) return it->second;
-    const Pictures::Picture& picture = pictures_.get(name, hiPictures());
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, picture.surface);
-    if (texture) {
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    }
-    pictureTextures_.emplace(name, texture);
-    return texture;
-}
-
 void Painter::paintPicture(const std::string& name, float x, float y) {
-    SDL_Texture* texture = pictureTexture(name);
-    if (!texture) return;
-    const Size natural = pictures_.get(name, hiPictures()).natural;
-    const SDL_Rect to = device({x, y, static_cast<float>(natural.width),
-                                static_cast<float>(natural.height)});
-    SDL_RenderCopy(renderer_, texture, nullptr, &to);
+    const Size natural = canvas_.pictureSize(name, hiPictures());
+    canvas_.picture(name, hiPictures(),
+                    device({x, y, static_cast<float>(natural.width), static_cast<float>(natural.height)}));
 }
 
 // --- the screen -------------------------------------------------------------
 
 void Painter::paint(const Runtime& runtime, const Layout& layout, const Interaction& interaction) {
-    clip(nullptr);
-    setColor(palette::Letterbox);
-    SDL_RenderClear(renderer_);
-    fill({0, 0, kScreenWidth, kScreenHeight}, palette::Desktop);
+    clip_.reset();
+    originX_ = originY_ = 0;
+    canvas_.begin(palette::Letterbox);
     const Box screen{0, 0, kScreenWidth, kScreenHeight};
+    fill(screen, palette::Desktop);
+    const Clip onScreen(*this, device(screen));
 
     const std::vector<Scene*> windows = layout.windows(runtime);
     for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
-        clip(&screen);
         paintWindow(**it, layout, *it == windows.front() && !runtime.messageBoxOpen(), interaction);
     }
-    clip(&screen);
     if (runtime.messageBoxOpen()) paintMessageBox(runtime.messageBoxText(), interaction);
     if (!interaction.hint.empty()) paintNote(interaction.hint, true);
     if (!interaction.note.empty()) paintNote(interaction.note);
-    clip(nullptr);
 }
 
 void Painter::paintFrame(const Box& frame, const std::string& caption, const std::string& icon,
@@ -473,23 +355,12 @@ void Painter::paintFrame(const Box& frame, const std::string& caption, const std
 
     const Box title{frame.x + kBorder, frame.y + kBorder, frame.w - 2 * kBorder,
                     static_cast<float>(kTitleHeight)};
-    const SDL_Rect t = device(title);
-    const SDL_Color left = sdlColor(active ? palette::ActiveTitleLeft : palette::InactiveTitleLeft);
-    const SDL_Color right = sdlColor(active ? palette::ActiveTitleRight : palette::InactiveTitleRight);
-    const float x0 = static_cast<float>(t.x), y0 = static_cast<float>(t.y);
-    const float x1 = static_cast<float>(t.x + t.w), y1 = static_cast<float>(t.y + t.h);
-    const SDL_Vertex v[4] = {{{x0, y0}, left, {0, 0}},
-                             {{x1, y0}, right, {0, 0}},
-                             {{x1, y1}, right, {0, 0}},
-                             {{x0, y1}, left, {0, 0}}};
-    const int indices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer_, nullptr, v, 4, indices, 6);
+    canvas_.gradient(device(title), active ? palette::ActiveTitleLeft : palette::InactiveTitleLeft,
+                     active ? palette::ActiveTitleRight : palette::InactiveTitleRight);
 
     float textLeft = title.x + 3;
     if (!icon.empty()) {
-        SDL_Texture* texture = pictureTexture(icon);
-        const SDL_Rect to = device({title.x + 2, title.y + 1.5f, 16, 16});
-        if (texture) SDL_RenderCopy(renderer_, texture, nullptr, &to);
+        canvas_.picture(icon, hiPictures(), device({title.x + 2, title.y + 1.5f, 16, 16}));
         textLeft += 18;
     }
     float textRight = title.x + title.w - 2;
@@ -518,11 +389,11 @@ void Painter::paintFrame(const Box& frame, const std::string& caption, const std
 
 void Painter::paintWindow(const Scene& scene, const Layout& layout, bool active,
                           const Interaction& interaction) {
-    const Box frame = layout.frame(scene);
-    paintFrame(frame, scene.style().caption, scene.style().icon, active, scene.style().minMax);
+    paintFrame(layout.frame(scene), scene.style().caption, scene.style().icon, active, scene.style().minMax);
     const Box client = layout.client(scene);
     fill(client, scene.style().background);
-    clip(&client);
+    const Clip inClientArea(*this, device(client));
+    const Origin fromClient(*this, client.x, client.y);
     // Every label's background before any label's text, so that no label
     // covers a neighbour's text that runs up to (or, condensed to the last
     // pixel, onto) its edge.
@@ -530,8 +401,7 @@ void Painter::paintWindow(const Scene& scene, const Layout& layout, bool active,
     std::vector<std::size_t> labels;
     auto paintLabelTexts = [&] {
         for (std::size_t i : labels) {
-            const auto& label = static_cast<const Label&>(*order[i]);
-            paintLabelText(label, labelBox(label, client), textArea(order, i, client));
+            paintLabelText(static_cast<const Label&>(*order[i]), textArea(order, i, client));
         }
         labels.clear();
     };
@@ -539,22 +409,19 @@ void Painter::paintWindow(const Scene& scene, const Layout& layout, bool active,
         const Control* c = order[i];
         if (c->kind() == ControlKind::Label && c->visible()) {
             const auto& label = static_cast<const Label&>(*c);
-            fill(labelBox(label, client), label.style().back);
+            fill(controlBox(label, pictureSize()), label.style().back);
             labels.push_back(i);
             continue;
         }
         paintLabelTexts();
-        paintControl(*c, client, interaction);
+        paintControl(*c, interaction);
     }
     paintLabelTexts();
-    clip(nullptr);
 }
 
-void Painter::paintControl(const Control& control, const Box& client, const Interaction& interaction) {
+void Painter::paintControl(const Control& control, const Interaction& interaction) {
     if (!control.visible()) return;
-    Box box = controlBox(control, pictureSize());
-    box.x += client.x;
-    box.y += client.y;
+    const Box box = controlBox(control, pictureSize());
     switch (control.kind()) {
         case ControlKind::Image: {
             const auto& image = static_cast<const Image&>(control);
@@ -564,12 +431,11 @@ void Painter::paintControl(const Control& control, const Box& client, const Inte
         case ControlKind::Label: {
             const auto& label = static_cast<const Label&>(control);
             fill(box, label.style().back);
-            paintLabelText(label, box, box);
+            paintLabelText(label, box);
             break;
         }
         case ControlKind::CommandButton:
-            paintButton(static_cast<const CommandButton&>(control), box,
-                        interaction.pressed == &control);
+            paintButton(static_cast<const CommandButton&>(control), box, interaction.pressed == &control);
             if (interaction.focused == &control) paintFocus(box);
             break;
         case ControlKind::TextBox: {
@@ -580,7 +446,7 @@ void Painter::paintControl(const Control& control, const Box& client, const Inte
                      {kSystemPoints, false, palette::FieldText}, false, Align::Left, true);
             break;
         }
-        case ControlKind::Line: paintLine(static_cast<const Line&>(control), client); break;
+        case ControlKind::Line: paintLine(static_cast<const Line&>(control)); break;
         case ControlKind::Timer: break;
     }
 }
@@ -600,14 +466,8 @@ void Painter::paintButton(const CommandButton& button, const Box& box, bool pres
         const float px = inside.x + (inside.w - natural.width) / 2 + nudge;
         const float py = button.caption().empty() ? inside.y + (inside.h - natural.height) / 2 + nudge
                                                   : inside.y + 1 + nudge;
-        // The picture stays inside the button; the scene's clip comes back
-        // afterwards, or every control drawn later would be cut to this button.
-        SDL_Rect sceneClip;
-        const bool sceneClipped = SDL_RenderIsClipEnabled(renderer_);
-        SDL_RenderGetClipRect(renderer_, &sceneClip);
-        SDL_Rect keep = device(inside);
-        if (sceneClipped) SDL_IntersectRect(&keep, &sceneClip, &keep);
-        SDL_RenderSetClipRect(renderer_, &keep);
+        // The picture and its caption stay inside the button.
+        const Clip inButton(*this, device(inside));
         paintPicture(st.picture, px, py);
         if (!button.caption().empty()) {
             const TextStyle ts{st.size, st.bold, palette::FieldText};
@@ -615,7 +475,6 @@ void Painter::paintButton(const CommandButton& button, const Box& box, bool pres
             drawText(button.caption(), {inside.x, inside.y + inside.h - lineHeight, inside.w, lineHeight},
                      ts, false, Align::Centre, true, nudge);
         }
-        SDL_RenderSetClipRect(renderer_, sceneClipped ? &sceneClip : nullptr);
         return;
     }
     drawText(button.caption(), inside, {st.size, st.bold, palette::FieldText}, true, Align::Centre,
@@ -627,18 +486,8 @@ void Painter::paintButton(const CommandButton& button, const Box& box, bool pres
 void Painter::paintFocus(const Box& box) {
     const float inset = 4;
     if (box.w <= 2 * inset + 2 || box.h <= 2 * inset + 2) return;
-    const SDL_Rect r = device({box.x + inset, box.y + inset, box.w - 2 * inset, box.h - 2 * inset});
-    setColor(palette::FieldText);
-    std::vector<SDL_Point> dots;
-    for (int x = r.x; x < r.x + r.w; x += 2) {
-        dots.push_back({x, r.y});
-        dots.push_back({x, r.y + r.h - 1});
-    }
-    for (int y = r.y; y < r.y + r.h; y += 2) {
-        dots.push_back({r.x, y});
-        dots.push_back({r.x + r.w - 1, y});
-    }
-    SDL_RenderDrawPoints(renderer_, dots.data(), static_cast<int>(dots.size()));
+    canvas_.dots(device({box.x + inset, box.y + inset, box.w - 2 * inset, box.h - 2 * inset}),
+                 palette::FieldText);
 }
 
 // A note of the window ("screenshot saved: …") at the foot of the desktop
@@ -646,7 +495,7 @@ void Painter::paintFocus(const Box& box) {
 // desktop allows.
 void Painter::paintNote(const std::string& text, bool top) {
     const TextStyle style{kSystemPoints, false, palette::TitleText};
-    const TextBlock& block = textBlock(text, style, 0, Align::Left);
+    const Block& block = textBlock(text, style, 0, Align::Left);
     const float w = std::min<float>(kScreenWidth - 16, static_cast<float>(block.width) / view_.scale + 16);
     const float h = static_cast<float>(block.height) / view_.scale + 8;
     const Box note{top ? (kScreenWidth - w) / 2 : kScreenWidth - 8 - w, top ? 8 : kScreenHeight - 8 - h, w, h};
@@ -654,50 +503,49 @@ void Painter::paintNote(const std::string& text, bool top) {
     drawText(text, {note.x + 8, note.y + 4, note.w - 16, note.h - 8}, style, false, Align::Left, true);
 }
 
-void Painter::paintLine(const Line& line, const Box& client) {
-    setColor(line.color());
+void Painter::paintLine(const Line& line) {
     const float s = view_.scale;
     const int t = std::max(1, static_cast<int>(std::lround(s)));
     const Point a = line.from(), b = line.to();
-    const float ax = client.x + twipsToPixels(a.x), ay = client.y + twipsToPixels(a.y);
-    const float bx = client.x + twipsToPixels(b.x), by = client.y + twipsToPixels(b.y);
+    const float ax = twipsToPixels(a.x), ay = twipsToPixels(a.y);
+    const float bx = twipsToPixels(b.x), by = twipsToPixels(b.y);
     if (a.x == b.x || a.y == b.y) {
-        SDL_Rect r = device({std::min(ax, bx), std::min(ay, by), std::abs(bx - ax), std::abs(by - ay)});
+        Pixels r = device({std::min(ax, bx), std::min(ay, by), std::abs(bx - ax), std::abs(by - ay)});
         r.w = std::max(r.w, t);
         r.h = std::max(r.h, t);
         if (a.x == b.x) r.w = t;
         if (a.y == b.y) r.h = t;
-        SDL_RenderFillRect(renderer_, &r);
+        canvas_.fill(r, line.color());
         return;
     }
+    // A slanted line is as thick as the straight ones: drawn t × t times,
+    // each a device pixel over.
     const float ox = static_cast<float>(view_.offsetX), oy = static_cast<float>(view_.offsetY);
+    const float x0 = ox + (originX_ + ax) * s, y0 = oy + (originY_ + ay) * s;
+    const float x1 = ox + (originX_ + bx) * s, y1 = oy + (originY_ + by) * s;
     for (int i = 0; i < t; ++i) {
-        for (int j = 0; j < t; ++j) {
-            SDL_RenderDrawLineF(renderer_, ox + ax * s + i, oy + ay * s + j, ox + bx * s + i,
-                                oy + by * s + j);
-        }
+        for (int j = 0; j < t; ++j) canvas_.line(x0 + i, y0 + j, x1 + i, y1 + j, line.color());
     }
 }
 
 // --- the message box ----------------------------------------------------------
 
 std::vector<std::string> Painter::messageBoxLines(const std::string& text) {
-    TTF_Font* font = fonts_.get(pixelsFor(kSystemPoints), false);
-    return wrapText(text, boxWrapPixels(), [font](const std::string& l) { return textWidth(font, l); });
+    const FaceSize face = FaceSize::natural(pixelsFor(kSystemPoints), false);
+    return wrapText(text, boxWrapPixels(), [&](const std::string& l) { return face_.width(l, face); });
 }
 
 MessageBoxShape Painter::messageBoxShape(const std::string& text) {
     if (auto it = boxShapes_.find(text); it != boxShapes_.end()) return it->second;
     const float s = view_.scale;
-    TTF_Font* font = fonts_.get(pixelsFor(kSystemPoints), false);
+    const FaceSize face = FaceSize::natural(pixelsFor(kSystemPoints), false);
     const auto lines = messageBoxLines(text);
     int widest = 0;
-    for (const auto& l : lines) widest = std::max(widest, textWidth(font, l));
+    for (const auto& l : lines) widest = std::max(widest, l.empty() ? 0 : face_.width(l, face));
     const float textW = std::max(static_cast<float>(kBoxMinTextWidth), std::ceil(widest / s) + 1);
-    const float textH = std::ceil(TTF_FontLineSkip(font) * std::max<std::size_t>(1, lines.size()) / s);
-
-    TTF_Font* titleFont = fonts_.get(pixelsFor(kSystemPoints), true);
-    const float titleW = std::ceil(textWidth(titleFont, kBoxTitle) / s) + 12;
+    const float textH = std::ceil(face_.lineSkip(face) * std::max<std::size_t>(1, lines.size()) / s);
+    const FaceSize titleFace = FaceSize::natural(pixelsFor(kSystemPoints), true);
+    const float titleW = std::ceil(face_.width(kBoxTitle, titleFace) / s) + 12;
 
     MessageBoxShape shape;
     const float clientW = std::max(textW, titleW) + 2 * kBoxMargin;
@@ -713,6 +561,7 @@ MessageBoxShape Painter::messageBoxShape(const std::string& text) {
                   textH};
     shape.ok = {shape.client.x + std::floor((clientW - kOkWidth) / 2),
                 shape.client.y + clientH - kBoxMargin - kOkHeight, kOkWidth, kOkHeight};
+    if (boxShapes_.size() >= kMaxBlocks) boxShapes_.clear();
     boxShapes_.emplace(text, shape);
     return shape;
 }
@@ -720,12 +569,7 @@ MessageBoxShape Painter::messageBoxShape(const std::string& text) {
 void Painter::paintMessageBox(const std::string& text, const Interaction& interaction) {
     const MessageBoxShape shape = messageBoxShape(text);
     // A soft shadow lifts the box above the windows.
-    const Box shadow{shape.frame.x + 4, shape.frame.y + 4, shape.frame.w, shape.frame.h};
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 70);
-    const SDL_Rect sr = device(shadow);
-    SDL_RenderFillRect(renderer_, &sr);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    canvas_.shade(device({shape.frame.x + 4, shape.frame.y + 4, shape.frame.w, shape.frame.h}), 70);
 
     paintFrame(shape.frame, kBoxTitle, "", true, false);
     fill(shape.client, palette::Face);
@@ -735,9 +579,7 @@ void Painter::paintMessageBox(const std::string& text, const Interaction& intera
     const bool pressed = interaction.okPressed;
     fill(shape.ok, palette::Face);
     // The default button carries an extra dark outline.
-    const SDL_Rect outline = device(shape.ok);
-    setColor(palette::FieldText);
-    SDL_RenderDrawRect(renderer_, &outline);
+    canvas_.frame(device(shape.ok), palette::FieldText);
     const Box inner{shape.ok.x + 1, shape.ok.y + 1, shape.ok.w - 2, shape.ok.h - 2};
     if (pressed) {
         bevel(inner, palette::Shadow, palette::Face, palette::Shadow, palette::Face);
@@ -748,4 +590,4 @@ void Painter::paintMessageBox(const std::string& text, const Interaction& intera
              pressed ? 1.0f : 0.0f);
 }
 
-}  // namespace zorb::desktop
+}  // namespace zorb::screen

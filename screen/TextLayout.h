@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace zorb::desktop {
+namespace zorb::screen {
 
 // Text split into lines for a box.
 struct WrappedText {
@@ -35,4 +35,4 @@ bool isSmallKanaOrProlongedMark(char32_t c);
 // The code points of UTF-8 text; malformed bytes come out as U+FFFD.
 std::u32string decodeUtf8(const std::string& text);
 
-}  // namespace zorb::desktop
+}  // namespace zorb::screen

@@ -1,8 +1,8 @@
-#include "desktop/Focus.h"
+#include "screen/Focus.h"
 
 #include <algorithm>
 
-namespace zorb::desktop {
+namespace zorb::screen {
 
 std::vector<CommandButton*> tabOrder(const Scene& scene) {
     std::vector<CommandButton*> buttons;
@@ -57,4 +57,4 @@ void Focus::clear() {
     button_ = nullptr;
 }
 
-}  // namespace zorb::desktop
+}  // namespace zorb::screen

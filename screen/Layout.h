@@ -9,7 +9,7 @@
 #include "runtime/Runtime.h"
 #include "runtime/Scene.h"
 
-namespace zorb::desktop {
+namespace zorb::screen {
 
 // A rectangle in logical pixels (desktop pixels at scale 1).
 struct Box {
@@ -70,4 +70,4 @@ struct Hit {
 Hit hitTest(const Runtime& runtime, const Layout& layout, const PictureSize& pictureSize, float x,
             float y);
 
-}  // namespace zorb::desktop
+}  // namespace zorb::screen

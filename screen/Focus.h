@@ -6,7 +6,7 @@
 #include "runtime/Controls.h"
 #include "runtime/Scene.h"
 
-namespace zorb::desktop {
+namespace zorb::screen {
 
 // A scene's visible buttons in tab order (by number).
 std::vector<CommandButton*> tabOrder(const Scene& scene);
@@ -35,4 +35,4 @@ private:
     CommandButton* button_ = nullptr;
 };
 
-}  // namespace zorb::desktop
+}  // namespace zorb::screen

@@ -4,7 +4,7 @@
 
 #include "runtime/Geometry.h"
 
-namespace zorb::desktop {
+namespace zorb::screen {
 
 // The desktop the scene windows live on, in logical pixels (scale 1). It is
 // large enough for the largest scene (628 × 605 pixels of client area) with
@@ -49,4 +49,4 @@ inline constexpr Color FieldBack = 0xFFFFFF;
 inline constexpr Color FieldText = 0x000000;
 }  // namespace palette
 
-}  // namespace zorb::desktop
+}  // namespace zorb::screen

@@ -1,10 +1,10 @@
-#include "desktop/TextLayout.h"
+#include "screen/TextLayout.h"
 
 #include <linebreak.h>
 
 #include <mutex>
 
-namespace zorb::desktop {
+namespace zorb::screen {
 
 namespace {
 
@@ -193,4 +193,4 @@ WrappedText wrapLines(const std::string& text, int width,
     return out;
 }
 
-}  // namespace zorb::desktop
+}  // namespace zorb::screen

@@ -1,11 +1,11 @@
-#include "desktop/Layout.h"
+#include "screen/Layout.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "desktop/Look.h"
+#include "screen/Look.h"
 
-namespace zorb::desktop {
+namespace zorb::screen {
 
 Box controlBox(const Control& control, const PictureSize& pictureSize) {
     switch (control.kind()) {
@@ -140,4 +140,4 @@ Hit hitTest(const Runtime& runtime, const Layout& layout, const PictureSize& pic
     return {};
 }
 
-}  // namespace zorb::desktop
+}  // namespace zorb::screen
