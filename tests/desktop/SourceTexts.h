@@ -107,8 +107,8 @@ inline std::vector<Literal> gameTexts() {
         }
     }
     // The desktop's own words.
-    all.push_back({kBoxTitle, "screen/Look.h"});
-    all.push_back({kOkCaption, "screen/Look.h"});
+    all.push_back({screen::kBoxTitle, "screen/Look.h"});
+    all.push_back({screen::kOkCaption, "screen/Look.h"});
     return all;
 }
 

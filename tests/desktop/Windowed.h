@@ -17,6 +17,8 @@
 
 #include "desktop/Clock.h"
 #include "desktop/Desktop.h"
+#include "runtime/Runtime.h"
+#include "screen/Session.h"
 #include "runtime/Controls.h"
 #include "scenes/Game.h"
 #include "script/ScriptDriver.h"

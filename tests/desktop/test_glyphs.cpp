@@ -15,6 +15,7 @@
 #include "tests/desktop/SourceTexts.h"
 
 namespace zorb::desktop {
+using namespace zorb::screen;
 namespace {
 
 using test::Literal;

@@ -8,6 +8,7 @@
 #include "tests/desktop/Fixtures.h"
 
 namespace zorb::desktop {
+using namespace zorb::screen;
 namespace {
 
 using test::Board;

@@ -15,6 +15,7 @@
 #include "desktop/WindowSize.h"
 
 namespace zorb::desktop {
+using namespace zorb::screen;
 namespace {
 
 using namespace test;

@@ -18,6 +18,7 @@
 #include "Windowed.h"
 
 namespace zorb::desktop {
+using namespace zorb::screen;
 namespace {
 
 using namespace test;

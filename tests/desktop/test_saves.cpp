@@ -8,6 +8,7 @@
 #include "runtime/Scene.h"
 
 namespace zorb::desktop {
+using namespace zorb::screen;
 namespace {
 
 using namespace test;

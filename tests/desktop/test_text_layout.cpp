@@ -7,6 +7,7 @@
 #include "screen/TextLayout.h"
 
 namespace zorb::desktop {
+using namespace zorb::screen;
 namespace {
 
 // Every character one unit wide: a width of N holds N characters.
