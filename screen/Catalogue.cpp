@@ -1,7 +1,10 @@
 #include "screen/Catalogue.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace zorb::screen {
 
@@ -96,10 +99,7 @@ Catalogue Catalogue::fromMo(std::string_view bytes) {
         throw DamagedCatalogue("this is not a compiled gettext catalogue");
     }
 
-    auto table = std::make_shared<Table>();
-    table->bytes.assign(bytes);
-    const std::string_view data = table->bytes;
-    const Words words(data, bigEndian);
+    const Words words(bytes, bigEndian);
 
     // Revision 1 adds tables of system-dependent strings after the ordinary
     // ones, which stay complete; later revisions may change the layout.
@@ -108,30 +108,35 @@ Catalogue Catalogue::fromMo(std::string_view bytes) {
     const std::uint64_t count = words.at(8);
     const std::uint64_t originals = words.at(12);
     const std::uint64_t translations = words.at(16);
-    if (originals + count * 8 > data.size() || translations + count * 8 > data.size()) {
+    if (originals + count * 8 > bytes.size() || translations + count * 8 > bytes.size()) {
         throw DamagedCatalogue("the catalogue's tables run past its end");
     }
 
     // Each entry is a length and an offset; the string ends in a NUL that
-    // the length leaves out.
+    // the length leaves out. The whole file is checked before anything is
+    // kept, so a refused one costs no copy.
+    struct Span {
+        std::size_t offset, length;
+    };
     auto string = [&](std::uint64_t entry) {
         const std::uint64_t length = words.at(entry);
         const std::uint64_t offset = words.at(entry + 4);
-        if (offset + length >= data.size() || data[offset + length] != '\0') {
+        if (offset + length >= bytes.size() || bytes[offset + length] != '\0') {
             throw DamagedCatalogue("a text of the catalogue runs past its end");
         }
-        const std::string_view s = data.substr(offset, length);
-        if (!validUtf8(s)) throw DamagedCatalogue("a text of the catalogue is not UTF-8");
-        return s;
+        if (!validUtf8(bytes.substr(offset, length))) {
+            throw DamagedCatalogue("a text of the catalogue is not UTF-8");
+        }
+        return Span{static_cast<std::size_t>(offset), static_cast<std::size_t>(length)};
     };
-
-    table->translations.reserve(count);
+    std::vector<std::pair<Span, Span>> entries;
+    entries.reserve(count);
     for (std::uint64_t i = 0; i < count; ++i) {
-        std::string_view original = string(originals + i * 8);
-        std::string_view translation = string(translations + i * 8);
-        if (original.empty()) {
+        Span original = string(originals + i * 8);
+        Span translation = string(translations + i * 8);
+        if (original.length == 0) {
             // The header: the game's texts are UTF-8 and so must these be.
-            const std::string charset = charsetOf(translation);
+            const std::string charset = charsetOf(bytes.substr(translation.offset, translation.length));
             if (!charset.empty() && charset != "utf-8" && charset != "utf8") {
                 throw DamagedCatalogue("the catalogue is in " + charset + ", not UTF-8");
             }
@@ -139,10 +144,21 @@ Catalogue Catalogue::fromMo(std::string_view bytes) {
         }
         // A text with plural forms: its singular is the key, and the first
         // form stands for it (the game's texts are never counted).
-        original = original.substr(0, original.find('\0'));
-        translation = translation.substr(0, translation.find('\0'));
-        if (translation.empty()) continue;
-        table->translations.emplace(original, translation);
+        auto singular = [&](Span& s) {
+            s.length = std::min(s.length, bytes.substr(s.offset, s.length).find('\0'));
+        };
+        singular(original);
+        singular(translation);
+        if (translation.length > 0) entries.emplace_back(original, translation);
+    }
+
+    auto table = std::make_shared<Table>();
+    table->bytes.assign(bytes);
+    const std::string_view kept = table->bytes;
+    table->translations.reserve(entries.size());
+    for (const auto& [original, translation] : entries) {
+        table->translations.emplace(kept.substr(original.offset, original.length),
+                                    kept.substr(translation.offset, translation.length));
     }
     Catalogue catalogue;
     catalogue.table_ = std::move(table);
@@ -150,7 +166,8 @@ Catalogue Catalogue::fromMo(std::string_view bytes) {
 }
 
 std::string_view Catalogue::translate(std::string_view text) const {
-    if (!table_ || text.empty()) return text;
+    // A key with EOT in it belongs to a context; no text of the game has one.
+    if (!table_ || text.empty() || text.find(kContextEnd) != std::string_view::npos) return text;
     const auto it = table_->translations.find(text);
     return it == table_->translations.end() ? text : it->second;
 }
