@@ -7,7 +7,8 @@ set -eu
 cd "$(dirname "$0")/.."
 packages="cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libfontconfig-dev libunibreak-dev
-  libx11-dev fonts-ipafont-gothic librsvg2-bin xvfb xauth
+  libx11-dev fonts-ipafont-gothic fonts-liberation librsvg2-bin xvfb xauth
+  gettext hunspell hunspell-en-us
   desktop-file-utils appstream man-db dpkg-dev file lintian
   emscripten chromium python3-fonttools nodejs"
 missing=""
