@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "desktop/DesktopImpl.h"
+#include "desktop/files/SaveFile.h"
 #include "runtime/SaveState.h"
 #include "runtime/Scene.h"
 
@@ -21,7 +22,7 @@ constexpr const char* kWindowKey = "window.";
 }  // namespace
 
 std::string DesktopImpl::savePath(const char* slot) const {
-    const std::string dir = options.saveDirectory.empty() ? saveDirectory() : options.saveDirectory;
+    const std::string dir = options.saveDirectory.empty() ? files::saveDirectory() : options.saveDirectory;
     std::filesystem::create_directories(dir);
     return (std::filesystem::path(dir) / slot).string();
 }
@@ -33,6 +34,7 @@ SaveState DesktopImpl::snapshot() const {
         where << at.first << ' ' << at.second;
         save.setHostValue(kWindowKey + scene->name(), where.str());
     }
+    save.check(*runtime);  // never a save that would be refused on loading
     return save;
 }
 
@@ -50,7 +52,7 @@ void DesktopImpl::quickSave() {
         return;
     }
     try {
-        snapshot().writeFile(savePath(kQuickSlot));
+        files::writeSaveFile(savePath(kQuickSlot), snapshot().text());
         showNote("saved");
     } catch (const std::exception& e) {
         showNote(std::string("not saved: ") + e.what());
@@ -60,7 +62,7 @@ void DesktopImpl::quickSave() {
 void DesktopImpl::takeCheckpoint() {
     checkpointDue = false;
     try {
-        snapshot().writeFile(savePath(kCheckpointSlot));
+        files::writeSaveFile(savePath(kCheckpointSlot), snapshot().text());
     } catch (const std::exception& e) {
         showNote(std::string("no checkpoint kept: ") + e.what());
     }
@@ -93,7 +95,7 @@ void DesktopImpl::loadSlot(bool checkpoint) {
 // load, so that played back it leads to the same game.
 void DesktopImpl::loadFrom(const std::string& path) {
     try {
-        const SaveState save = SaveState::readFile(path, *runtime);
+        const SaveState save = SaveState::parse(files::readSaveFile(path), *runtime);
         record("load " + path);
         save.restore(*runtime);
         if (recorder) recorder->restartAt(runtime->now());
@@ -114,7 +116,8 @@ void DesktopImpl::afterLoad(const SaveState& save) {
         Scene* scene = runtime->findScene(key.substr(std::string(kWindowKey).size()));
         std::istringstream in(value);
         float x = 0, y = 0;
-        if (scene && (in >> x >> y)) layout.moveTo(*scene, x, y);
+        // A scene with a place of its own (the store, off the screen) stays there.
+        if (scene && !scene->style().placed && (in >> x >> y)) layout.moveTo(*scene, x, y);
     }
     pressed = nullptr;
     dragging = nullptr;
