@@ -24,6 +24,7 @@
 #include "desktop/Recorder.h"
 #include "desktop/Replay.h"
 #include "desktop/SaveSlots.h"
+#include "desktop/files/SaveFile.h"
 #include "desktop/ScreenshotFiles.h"
 #include "desktop/SdlCanvas.h"
 #include "desktop/WindowSize.h"
@@ -513,7 +514,7 @@ void Desktop::Window::pad(const SDL_Event& e) {
 void Desktop::Window::loadFile(const std::string& path) {
     std::string text;
     try {
-        text = readSave(path);
+        text = files::readSaveFile(path);
     } catch (const std::exception& e) {
         session->showNote(std::string("not loaded: ") + e.what());
         return;

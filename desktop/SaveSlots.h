@@ -9,10 +9,6 @@ namespace zorb::desktop {
 
 // The window's save states, one file each in the save folder:
 // quick.save for F5/F9 and checkpoint.save for the last map entered.
-// Reads a save file whole (of at most the size no save comes near). Throws
-// with the reason.
-std::string readSave(const std::string& path);
-
 class SaveSlots {
 public:
     // `directory` empty: the player's save directory.

@@ -321,6 +321,7 @@ SaveState Session::snapshot() const {
         where << at.first << ' ' << at.second;
         save.setHostValue(kWindowKey + scene->name(), where.str());
     }
+    save.check(runtime_);  // never a save that would be refused on loading
     return save;
 }
 
@@ -407,7 +408,8 @@ void Session::afterLoad(const SaveState& save) {
         Scene* scene = runtime_.findScene(key.substr(std::string(kWindowKey).size()));
         std::istringstream in(value);
         float x = 0, y = 0;
-        if (scene && (in >> x >> y)) layout_.moveTo(*scene, x, y);
+        // A scene with a place of its own (the store, off the screen) stays there.
+        if (scene && !scene->style().placed && (in >> x >> y)) layout_.moveTo(*scene, x, y);
     }
     pressed_ = nullptr;
     dragging_ = nullptr;

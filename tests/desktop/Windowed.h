@@ -21,6 +21,7 @@
 #include "screen/Session.h"
 #include "runtime/Controls.h"
 #include "scenes/Game.h"
+#include "desktop/files/SaveFile.h"
 #include "script/ScriptDriver.h"
 
 namespace zorb::desktop {
@@ -160,7 +161,7 @@ inline std::vector<std::string> playHeadless(const std::string& start, const std
     Runtime runtime(driver);
     Game game(runtime);
     driver.attach(runtime);
-    driver.allowSaveFiles();
+    driver.setSaveFiles({files::readSaveFile, files::writeSaveFile});
     try {
         if (start.empty()) {
             game.start();
