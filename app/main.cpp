@@ -16,6 +16,7 @@
 #include "desktop/Desktop.h"
 #include "desktop/files/SaveFile.h"
 #include "desktop/Pictures.h"
+#include "desktop/Languages.h"
 #include "desktop/Screenshots.h"
 #include "runtime/Runtime.h"
 #include "runtime/SaveState.h"
@@ -26,13 +27,15 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: zorbland [--start SCENE] [--scale X] [--fullscreen] [--record FILE] [--replay FILE]\n"
-    "       zorbland --headless --script FILE|- [--start SCENE] [--scale X]\n"
+    "usage: zorbland [--start SCENE] [--scale X] [--lang ja|en] [--fullscreen] [--record FILE] [--replay FILE]\n"
+    "       zorbland --headless --script FILE|- [--start SCENE] [--scale X] [--lang ja|en]\n"
     "\n"
     "  --start SCENE     start on SCENE (Form1..Form34) instead of the title\n"
     "  --load FILE       start where the save FILE left the game\n"
     "  --scale X         draw everything X times as large, 0.5 to 8, fractions allowed\n"
     "                    (default: the largest that fits the screen)\n"
+    "  --lang ja|en      draw the game in Japanese or English (default: the language\n"
+    "                    chosen with F2 last time, else your locale's; headless: ja)\n"
     "  --fullscreen      start in fullscreen (F11 or Alt+Enter toggles it)\n"
     "  --record FILE     write the session to FILE as a script\n"
     "  --replay FILE     play a recording back in the window, then play on\n"
@@ -45,6 +48,7 @@ constexpr const char* kUsage =
     "  arrow keys        press the front window's arrow buttons; held down, walk\n"
     "  Tab, Shift+Tab    move the focus between the front window's buttons\n"
     "  Space, Enter      press the focused button, or a message box's OK (so does Escape)\n"
+    "  F2                Japanese or English (remembered)\n"
     "  F11, Alt+Enter    fullscreen on and off\n"
     "  F12               a screenshot into your pictures directory\n"
     "  gamepad           D-pad or left stick: arrows; A: press; B: OK; shoulders: focus;\n"
@@ -59,6 +63,7 @@ struct Options {
     std::optional<std::string> record;
     std::optional<std::string> replay;
     std::optional<std::string> load;
+    std::optional<zorb::screen::Language> language;
 };
 
 // "1.5", "2", "0.75": plain decimals only, so "1e1" or "nan" never pass.
@@ -132,7 +137,9 @@ int runHeadless(const Options& options) {
     zorb::Runtime runtime(driver);
     zorb::Game game(runtime);
     driver.attach(runtime);
-    zorb::desktop::Screenshots shots(runtime, options.scale.value_or(1));
+    // Headless runs are drawn in Japanese unless asked, whatever the machine's locale.
+    zorb::desktop::Screenshots shots(runtime, options.scale.value_or(1), {},
+                                     options.language.value_or(zorb::screen::Language::Japanese));
     driver.setShotWriter([&shots](const std::string& file) { return shots.write(file); });
     driver.setSaveFiles({zorb::files::readSaveFile, zorb::files::writeSaveFile});
 
@@ -166,6 +173,9 @@ int runWindowed(const Options& options) {
     desktopOptions.record = options.record.value_or("");
     desktopOptions.replay = options.replay.value_or("");
     desktopOptions.loadedFrom = options.load.value_or("");
+    desktopOptions.language = options.language ? *options.language
+                                               : zorb::desktop::rememberedLanguage().value_or(
+                                                     zorb::desktop::localeLanguage());
     zorb::desktop::Desktop desktop(desktopOptions);
     zorb::Runtime runtime(desktop);
     zorb::Game game(runtime);
@@ -242,6 +252,10 @@ int main(int argc, char** argv) {
         } else if (a == "--load") {
             options.load = value();
             if (!options.load) return usageError("--load needs a save file");
+        } else if (a == "--lang") {
+            const auto code = value();
+            options.language = code ? zorb::screen::languageFromCode(*code) : std::nullopt;
+            if (!options.language) return usageError("--lang needs ja or en");
         } else if (a == "--replay") {
             options.replay = value();
             if (!options.replay) return usageError("--replay needs a file name");

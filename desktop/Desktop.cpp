@@ -19,6 +19,7 @@
 #include "desktop/Beeper.h"
 #include "desktop/Clock.h"
 #include "desktop/Face.h"
+#include "desktop/Languages.h"
 #include "desktop/Pictures.h"
 #include "desktop/PngFile.h"
 #include "desktop/Recorder.h"
@@ -33,6 +34,7 @@
 #include "runtime/Runtime.h"
 #include "runtime/Scene.h"
 #include "screen/Look.h"
+#include "screen/OwnTexts.h"
 #include "screen/Session.h"
 
 namespace zorb::desktop {
@@ -122,7 +124,9 @@ public:
     SDL_Renderer* renderer = nullptr;
     std::unique_ptr<Pictures> pictures;
     std::unique_ptr<Fonts> fonts;
+    std::unique_ptr<Fonts> latinFonts;
     std::unique_ptr<SdlPainter> drawing;
+    screen::Catalogue english;
     std::unique_ptr<screen::Session> session;
     Beeper beeper;
     SaveSlots slots;
@@ -174,6 +178,7 @@ public:
     std::optional<std::string> readSlot(Slot slot) override { return slots.read(slot); }
     void toggleFullscreen() override;
     void screenshot() override;
+    void languageChosen(screen::Language language) override;
     void clicking(const Control& control) override {
         record("click " + control.scene().name() + "." + control.name());
     }
@@ -191,6 +196,7 @@ public:
 Desktop::Window::~Window() {
     session.reset();
     drawing.reset();
+    latinFonts.reset();
     fonts.reset();
     pictures.reset();
     if (renderer) SDL_DestroyRenderer(renderer);
@@ -240,6 +246,16 @@ void Desktop::Window::open() {
     }
     pictures = std::make_unique<Pictures>(options.assets.empty() ? Pictures::defaultDirectory()
                                                                  : options.assets);
+    // English in the Latin face from its catalogue; without either the game
+    // still plays, in what it has.
+    if (const auto latin = findLatinFace()) latinFonts = std::make_unique<Fonts>(*latin);
+    try {
+        english = englishCatalogue(pictures->directory());
+    } catch (const std::exception& e) {
+        if (options.language == screen::Language::English) {
+            std::cerr << "zorbland: no English: " << e.what() << "\n";
+        }
+    }
 
     SDL_Rect usable{0, 0, screen::kScreenWidth + kFrameAllowanceW, screen::kScreenHeight + kFrameAllowanceH};
     SDL_GetDisplayUsableBounds(0, &usable);
@@ -259,7 +275,7 @@ void Desktop::Window::open() {
     SDL_SetWindowMinimumSize(window, screen::kScreenWidth / 2, screen::kScreenHeight / 2);
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) throw DesktopError(std::string("cannot draw in the window: ") + SDL_GetError());
-    drawing = std::make_unique<SdlPainter>(renderer, *pictures, *fonts);
+    drawing = std::make_unique<SdlPainter>(renderer, *pictures, *fonts, latinFonts.get());
     makeSession();
 }
 
@@ -271,6 +287,8 @@ void Desktop::Window::makeSession() {
     session->setCheckpointScenes(options.checkpointScenes);
     session->setGameOverScene(options.gameOverScene);
     session->setReplaying(!replay.empty());
+    session->setCatalogue(english);
+    session->setLanguage(options.language);
     updateView();
 }
 
@@ -393,6 +411,14 @@ void Desktop::Window::toggleFullscreen() {
     updateView();
 }
 
+void Desktop::Window::languageChosen(screen::Language language) {
+    try {
+        rememberLanguage(language);
+    } catch (const std::exception& e) {
+        std::cerr << "zorbland: the language chosen is not remembered: " << e.what() << "\n";
+    }
+}
+
 // F12: the screen as the player sees it (no note on it) into the pictures
 // directory; a note says where it went, or why it did not.
 void Desktop::Window::screenshot() {
@@ -418,10 +444,10 @@ void Desktop::Window::screenshot() {
     if (shot) SDL_FreeSurface(shot);
     if (error.empty()) {
         std::cerr << "zorbland: screenshot " << file.string() << "\n";
-        session->showNote("screenshot saved: " + file.string());
+        session->showNote(screen::texts::kScreenshotSaved, file.string());
     } else {
         std::cerr << "zorbland: screenshot not saved in " << dir.string() << ": " << error << "\n";
-        session->showNote("screenshot not saved: " + error);
+        session->showNote(screen::texts::kScreenshotNotSaved, error);
     }
     present(true);
 }
@@ -516,7 +542,7 @@ void Desktop::Window::loadFile(const std::string& path) {
     try {
         text = files::readSaveFile(path);
     } catch (const std::exception& e) {
-        session->showNote(std::string("not loaded: ") + e.what());
+        session->showNote(screen::texts::kNotLoaded, e.what());
         return;
     }
     loadingFrom = path;

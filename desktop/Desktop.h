@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "runtime/Host.h"
+#include "screen/Language.h"
 
 struct SDL_Window;
 
@@ -37,6 +38,9 @@ struct DesktopOptions {
     std::string saveDirectory;
     // The save the game was started from (--load), for the recording.
     std::string loadedFrom;
+    // The language the screen is drawn in; F2 switches it, and the choice
+    // is remembered.
+    screen::Language language = screen::Language::Japanese;
 };
 
 // Something that keeps the game from starting in a window: no display, no

@@ -34,7 +34,7 @@ FaceFile toFace(FcPattern* font) {
 // A face whose family names include `family` exactly (fontconfig ignores
 // case and blanks), regular style preferred. No substitution: a fallback
 // face posing under the name must not count.
-bool findFamily(const char* family, FaceFile& out) {
+bool findFamily(const char* family, FaceFile& out, bool japanese = true) {
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
     FcPatternAddBool(pattern, FC_OUTLINE, FcTrue);
@@ -45,7 +45,7 @@ bool findFamily(const char* family, FaceFile& out) {
     if (fonts) {
         for (int i = 0; i < fonts->nfont; ++i) {
             FcPattern* font = fonts->fonts[i];
-            if (!coversJapanese(font)) continue;
+            if (japanese && !coversJapanese(font)) continue;
             int weight = FC_WEIGHT_REGULAR;
             FcPatternGetInteger(font, FC_WEIGHT, 0, &weight);
             const int distance = std::abs(weight - FC_WEIGHT_REGULAR);
@@ -94,6 +94,13 @@ FaceFile findFace() {
         return face;
     }
     throw NoFace();
+}
+
+std::optional<FaceFile> findLatinFace() {
+    if (!FcInit()) return std::nullopt;
+    FaceFile face;
+    if (findFamily("Liberation Sans", face, false) || findFamily("DejaVu Sans", face, false)) return face;
+    return std::nullopt;
 }
 
 Fonts::Fonts(FaceFile face) : face_(std::move(face)) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -28,6 +29,10 @@ struct FaceFile {
 // "IPAPGothic" (drawn to the same metrics), else any face for Japanese.
 // Throws NoFace when there is none.
 FaceFile findFace();
+
+// The face English is set in: Liberation Sans (fonts-liberation), else
+// DejaVu Sans, else nothing (English is then set in the Japanese face).
+std::optional<FaceFile> findLatinFace();
 
 // The face opened at the pixel sizes the screen asks for, kept open.
 class Fonts {

@@ -84,8 +84,10 @@ MissingPicture::MissingPicture(const std::string& name, const std::vector<std::s
 Pictures::Pictures(std::string directory) : directory_(std::move(directory)) {}
 
 Pictures::~Pictures() {
-    for (auto& cache : cache_) {
-        for (auto& [name, picture] : cache) SDL_FreeSurface(picture.surface);
+    for (auto* caches : {cache_, englishCache_}) {
+        for (int i = 0; i < 2; ++i) {
+            for (auto& [name, picture] : caches[i]) SDL_FreeSurface(picture.surface);
+        }
     }
 }
 
@@ -123,11 +125,25 @@ std::string Pictures::defaultDirectory() {
 }
 
 const Pictures::Picture& Pictures::get(const std::string& name, bool hi) {
+    if (english_) {
+        // A picture with words has an English drawing of the same size in
+        // en/; every other one is the same in both languages.
+        auto& cache = englishCache_[hi ? 1 : 0];
+        if (auto it = cache.find(name); it != cache.end()) return it->second;
+        std::error_code error;
+        if (std::filesystem::exists(directory_ + "/en/1x/" + name + ".png", error)) {
+            return cache.emplace(name, load(name, directory_ + "/en", hi)).first->second;
+        }
+    }
     auto& cache = cache_[hi ? 1 : 0];
     if (auto it = cache.find(name); it != cache.end()) return it->second;
+    return cache.emplace(name, load(name, directory_, hi)).first->second;
+}
 
-    const std::string one = directory_ + "/1x/" + name + ".png";
-    const std::string two = directory_ + "/2x/" + name + ".png";
+Pictures::Picture Pictures::load(const std::string& name, const std::string& directory, bool hi) {
+
+    const std::string one = directory + "/1x/" + name + ".png";
+    const std::string two = directory + "/2x/" + name + ".png";
     Picture picture;
     bool damaged = false;
     if (hi) {
@@ -153,7 +169,7 @@ const Pictures::Picture& Pictures::get(const std::string& name, bool hi) {
         }
         picture.natural = {picture.surface->w, picture.surface->h};
     }
-    return cache.emplace(name, picture).first->second;
+    return picture;
 }
 
 }  // namespace zorb::desktop

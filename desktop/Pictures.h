@@ -72,12 +72,18 @@ public:
     // Throws MissingPicture when neither is there, DamagedPicture when the
     // one there cannot be read.
     const Picture& get(const std::string& name, bool hi);
+    // English drawings (en/1x, en/2x) where a picture has one.
+    void setEnglish(bool english) { english_ = english; }
 
     const std::string& directory() const { return directory_; }
 
 private:
+    Picture load(const std::string& name, const std::string& directory, bool hi);
+
     std::string directory_;
+    bool english_ = false;
     std::map<std::string, Picture> cache_[2];
+    std::map<std::string, Picture> englishCache_[2];
 };
 
 }  // namespace zorb::desktop

@@ -10,6 +10,7 @@
 #include "screen/Look.h"
 #include "desktop/SdlCanvas.h"
 #include "desktop/Pictures.h"
+#include "desktop/Languages.h"
 #include "desktop/PngFile.h"
 #include "screen/CanvasLog.h"
 
@@ -22,13 +23,20 @@ struct Screenshots::Impl {
     SDL_Renderer* renderer = nullptr;
     Pictures pictures;
     Fonts fonts;
+    std::unique_ptr<Fonts> latin;
+    Catalogue english;
     Layout layout;  // nothing is ever dragged: every window stands where it opened
     std::unique_ptr<SdlCanvas> canvas;
     std::unique_ptr<CanvasLog> log;
     std::unique_ptr<Painter> painter;
 
-    Impl(float scale, const std::string& assets)
+    Impl(float scale, const std::string& assets, Language language)
         : pictures(assets.empty() ? Pictures::defaultDirectory() : assets), fonts(findFace()) {
+        if (language == Language::English) {
+            // Asked for by name: without its catalogue a shot in English cannot be made.
+            english = englishCatalogue(pictures.directory());
+            if (const auto face = findLatinFace()) latin = std::make_unique<Fonts>(*face);
+        }
         surface = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(std::lround(kScreenWidth * scale)),
                                                  static_cast<int>(std::lround(kScreenHeight * scale)), 32,
                                                  SDL_PIXELFORMAT_ARGB8888);
@@ -38,10 +46,11 @@ struct Screenshots::Impl {
             SDL_FreeSurface(surface);
             throw std::runtime_error(std::string("cannot draw: ") + SDL_GetError());
         }
-        canvas = std::make_unique<SdlCanvas>(renderer, pictures, fonts);
+        canvas = std::make_unique<SdlCanvas>(renderer, pictures, fonts, latin.get());
         log = std::make_unique<CanvasLog>(*canvas);
         painter = std::make_unique<Painter>(*log, *canvas);
         painter->setView(View::fit(surface->w, surface->h));
+        painter->setLanguage(language, &english);
     }
     ~Impl() {
         painter.reset();
@@ -52,8 +61,8 @@ struct Screenshots::Impl {
     }
 };
 
-Screenshots::Screenshots(const Runtime& runtime, float scale, std::string assets)
-    : runtime_(runtime), scale_(scale < 0.5f ? 1.0f : scale), assets_(std::move(assets)) {}
+Screenshots::Screenshots(const Runtime& runtime, float scale, std::string assets, Language language)
+    : runtime_(runtime), scale_(scale < 0.5f ? 1.0f : scale), assets_(std::move(assets)), language_(language) {}
 
 Screenshots::~Screenshots() = default;
 
@@ -61,7 +70,7 @@ std::string Screenshots::paint() {
     // Made at the first shot: a script that takes none needs no face.
     if (!impl_ && startError_.empty()) {
         try {
-            impl_ = std::make_unique<Impl>(scale_, assets_);
+            impl_ = std::make_unique<Impl>(scale_, assets_, language_);
         } catch (const std::exception& e) {
             startError_ = e.what();
         }

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "screen/Language.h"
+
 namespace zorb {
 class Runtime;
 }
@@ -14,7 +16,8 @@ namespace zorb::desktop {
 // opens, the message box included when one is open.
 class Screenshots {
 public:
-    explicit Screenshots(const Runtime& runtime, float scale = 1, std::string assets = {});
+    explicit Screenshots(const Runtime& runtime, float scale = 1, std::string assets = {},
+                         screen::Language language = screen::Language::Japanese);
     ~Screenshots();
     Screenshots(const Screenshots&) = delete;
     Screenshots& operator=(const Screenshots&) = delete;
@@ -33,6 +36,7 @@ private:
     const Runtime& runtime_;
     float scale_;
     std::string assets_;
+    screen::Language language_;
     std::unique_ptr<Impl> impl_;
     std::string startError_;
 };

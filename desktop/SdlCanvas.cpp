@@ -32,14 +32,15 @@ std::string settingKey(const TextSetting& text) {
     }
     key += '\x1f';
     key += std::to_string(text.face.pixels) + (text.face.bold ? "b" : "r") + std::to_string(text.face.width72) +
-           "x" + std::to_string(text.face.height72) + (text.align == screen::Align::Centre ? "c" : "l");
+           "x" + std::to_string(text.face.height72) + (text.face.latin ? "L" : "") +
+           (text.align == screen::Align::Centre ? "c" : "l");
     return key;
 }
 
 }  // namespace
 
-SdlCanvas::SdlCanvas(SDL_Renderer* renderer, Pictures& pictures, Fonts& fonts)
-    : renderer_(renderer), pictures_(pictures), fonts_(fonts) {}
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer, Pictures& pictures, Fonts& fonts, Fonts* latin)
+    : renderer_(renderer), pictures_(pictures), fonts_(fonts), latin_(latin) {}
 
 SdlCanvas::~SdlCanvas() {
     for (auto& [name, texture] : pictureTextures_) SDL_DestroyTexture(texture);
@@ -53,9 +54,16 @@ void SdlCanvas::dropText() {
     inks_.clear();
 }
 
+void SdlCanvas::setLanguage(screen::Language language) {
+    pictures_.setEnglish(language == screen::Language::English);
+    for (auto& [name, texture] : pictureTextures_) SDL_DestroyTexture(texture);
+    pictureTextures_.clear();
+}
+
 void SdlCanvas::rescaled() {
     dropText();
     fonts_.clear();
+    if (latin_) latin_->clear();
     for (auto& [key, font] : condensed_) TTF_CloseFont(font);
     condensed_.clear();
     for (auto& [name, texture] : pictureTextures_) SDL_DestroyTexture(texture);
@@ -162,8 +170,9 @@ TTF_Font* SdlCanvas::font(const FaceSize& face) {
     int width = face.width72, height = face.height72;
     if (width <= 0 || width > natural) width = natural;
     if (height <= 0 || height > natural) height = natural;
-    if (width == natural && height == natural) return fonts_.get(face.pixels, face.bold);
-    const auto key = std::make_tuple(face.pixels, face.bold, width, height);
+    Fonts& fonts = face.latin && latin_ ? *latin_ : fonts_;
+    if (width == natural && height == natural) return fonts.get(face.pixels, face.bold);
+    const auto key = std::make_tuple(face.pixels, face.bold, width, height, &fonts == latin_);
     if (auto it = condensed_.find(key); it != condensed_.end()) return it->second;
     if (condensed_.size() >= kMaxCondensedFaces) {
         for (auto& [k, f] : condensed_) TTF_CloseFont(f);
@@ -172,10 +181,10 @@ TTF_Font* SdlCanvas::font(const FaceSize& face) {
     // A face one point high at 72 × pixels dots per inch is `pixels` high;
     // a lower resolution draws the same outlines narrower (or lower), hinted
     // and rendered at the final size like any other text.
-    const FaceFile& file = fonts_.face();
+    const FaceFile& file = fonts.face();
     TTF_Font* opened = TTF_OpenFontIndexDPI(file.path.c_str(), 1, file.index, static_cast<unsigned>(width),
                                             static_cast<unsigned>(height));
-    if (!opened) return fonts_.get(face.pixels, face.bold);
+    if (!opened) return fonts.get(face.pixels, face.bold);
     TTF_SetFontHinting(opened, TTF_HINTING_LIGHT);
     if (face.bold) TTF_SetFontStyle(opened, TTF_STYLE_BOLD);
     condensed_.emplace(key, opened);
@@ -261,8 +270,8 @@ void SdlCanvas::text(const TextSetting& text, int x, int y, Color color) {
     SDL_RenderCopy(renderer_, it->second, nullptr, &to);
 }
 
-SdlPainter::SdlPainter(SDL_Renderer* renderer, Pictures& pictures, Fonts& fonts)
-    : canvas(renderer, pictures, fonts), painter(canvas, canvas) {
+SdlPainter::SdlPainter(SDL_Renderer* renderer, Pictures& pictures, Fonts& fonts, Fonts* latin)
+    : canvas(renderer, pictures, fonts, latin), painter(canvas, canvas) {
     int w = screen::kScreenWidth, h = screen::kScreenHeight;
     SDL_GetRendererOutputSize(renderer, &w, &h);
     painter.setView(screen::View::fit(w, h));

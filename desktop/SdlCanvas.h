@@ -19,7 +19,8 @@ namespace zorb::desktop {
 // textures kept for the next frames.
 class SdlCanvas final : public screen::Canvas, public screen::TextFace {
 public:
-    SdlCanvas(SDL_Renderer* renderer, Pictures& pictures, Fonts& fonts);
+    // `latin`, when there is one, sets English; else the Japanese face does.
+    SdlCanvas(SDL_Renderer* renderer, Pictures& pictures, Fonts& fonts, Fonts* latin = nullptr);
     ~SdlCanvas() override;
     SdlCanvas(const SdlCanvas&) = delete;
     SdlCanvas& operator=(const SdlCanvas&) = delete;
@@ -37,6 +38,7 @@ public:
     void text(const screen::TextSetting& text, int x, int y, Color color) override;
     void clip(const screen::Pixels* rect) override;
     void rescaled() override;
+    void setLanguage(screen::Language language) override;
 
     // screen::TextFace
     int width(const std::string& line, const screen::FaceSize& face) override;
@@ -56,10 +58,11 @@ private:
     SDL_Renderer* renderer_;
     Pictures& pictures_;
     Fonts& fonts_;
+    Fonts* latin_;
     std::map<std::pair<std::string, bool>, SDL_Texture*> pictureTextures_;
     std::map<std::string, SDL_Texture*> textTextures_;
     std::map<std::string, screen::Pixels> inks_;
-    std::map<std::tuple<int, bool, int, int>, TTF_Font*> condensed_;
+    std::map<std::tuple<int, bool, int, int, bool>, TTF_Font*> condensed_;
 };
 
 // The painter drawing through SDL: a canvas and the painter that uses it,
@@ -68,7 +71,7 @@ struct SdlPainter {
     SdlCanvas canvas;
     screen::Painter painter;
 
-    SdlPainter(SDL_Renderer* renderer, Pictures& pictures, Fonts& fonts);
+    SdlPainter(SDL_Renderer* renderer, Pictures& pictures, Fonts& fonts, Fonts* latin = nullptr);
 };
 
 }  // namespace zorb::desktop

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "runtime/Geometry.h"
+#include "screen/Language.h"
 
 namespace zorb::screen {
 
@@ -24,14 +25,18 @@ inline Pixels intersect(const Pixels& a, const Pixels& b) {
 
 // The game's face at a size. `pixels` is its em in device pixels; width72
 // and height72 are its horizontal and vertical size in 72ths of a pixel:
-// 72 × pixels is natural, less is condensed (or lowered).
+// 72 × pixels is natural, less is condensed (or lowered). English is set in
+// a Latin face of its own (`latin`).
 struct FaceSize {
     int pixels = 1;
     bool bold = false;
     int width72 = 72;
     int height72 = 72;
+    bool latin = false;
 
-    static FaceSize natural(int pixels, bool bold) { return {pixels, bold, 72 * pixels, 72 * pixels}; }
+    static FaceSize natural(int pixels, bool bold, bool latin = false) {
+        return {pixels, bold, 72 * pixels, 72 * pixels, latin};
+    }
     bool isNatural() const { return width72 == 72 * pixels && height72 == 72 * pixels; }
     bool operator==(const FaceSize&) const = default;
 };
@@ -86,6 +91,9 @@ public:
     virtual void clip(const Pixels* rect) = 0;
     // The scale changed: what the backend keeps for one scale may go.
     virtual void rescaled() {}
+    // Pictures with words are drawn in this language from now on, where
+    // they have a drawing of their own in it.
+    virtual void setLanguage(Language) {}
 };
 
 }  // namespace zorb::screen

@@ -70,6 +70,7 @@ void CanvasLog::text(const TextSetting& text, int x, int y, Color color) {
         std::string line = "text " + std::to_string(x) + " " + std::to_string(y) + " " + hex(color) + " " +
                            std::to_string(text.face.pixels) + (text.face.bold ? "b" : "r") +
                            std::to_string(text.face.width72) + "x" + std::to_string(text.face.height72) +
+                           (text.face.latin ? "L" : "") +
                            (text.align == Align::Centre ? " c" : " l");
         for (const std::string& l : text.lines) line += " |" + l;
         write(line);

@@ -32,6 +32,7 @@ public:
     void text(const TextSetting& text, int x, int y, Color color) override;
     void clip(const Pixels* rect) override;
     void rescaled() override { canvas_.rescaled(); }
+    void setLanguage(Language language) override { canvas_.setLanguage(language); }
 
 private:
     void write(const std::string& line) {

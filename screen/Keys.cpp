@@ -24,7 +24,7 @@ KeyAction keyAction(Key key, int modifiers, bool boxOpen) {
         case Key::Right: return boxOpen ? KeyAction::None : KeyAction::Right;
         case Key::Down: return boxOpen ? KeyAction::None : KeyAction::Down;
         case Key::Left: return boxOpen ? KeyAction::None : KeyAction::Left;
-        case Key::F2:
+        case Key::F2: return KeyAction::Language;
         case Key::None: break;
     }
     return KeyAction::None;

@@ -21,10 +21,11 @@ enum class PadButton { None, Up, Right, Down, Left, A, B, LeftShoulder, RightSho
 // runtime, the arrows stand for the arrow buttons on the screen, Tab moves
 // the focus between the front window's buttons, Space and Enter press the
 // focused one, and Enter, Space and Escape press a message box's OK; F11
-// (or Alt+Enter), F12 and the save keys belong to the desktop.
+// (or Alt+Enter), F12, the save keys and F2 (the language) belong to the
+// desktop.
 enum class KeyAction {
     None, Up, Right, Down, Left, Ok, Press, NextFocus, PreviousFocus, Fullscreen, Screenshot,
-    QuickSave, QuickLoad, CheckpointLoad
+    QuickSave, QuickLoad, CheckpointLoad, Language
 };
 
 KeyAction keyAction(Key key, int modifiers, bool boxOpen);

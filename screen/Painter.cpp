@@ -12,8 +12,11 @@ namespace {
 
 // Set text kept until a change of scale or until there is more than this.
 constexpr std::size_t kMaxBlocks = 600;
-// A caption is never set narrower than a quarter of its natural width.
-constexpr int kMostCondensed = 4;
+// A Japanese caption is never set narrower than a quarter of its natural
+// width; an English one than 85% of it (English reads badly any narrower:
+// its translation is made to fit instead).
+constexpr int kMostCondensedJapanese = 25;
+constexpr int kMostCondensedEnglish = 85;
 
 // What is left of `box` beside `cover`: the largest of the four strips
 // left of, right of, above and below it (all of `box` when they do not meet).
@@ -36,7 +39,7 @@ Box uncovered(const Box& box, const Box& cover) {
 
 std::string faceKey(const FaceSize& f) {
     return std::to_string(f.pixels) + (f.bold ? "b" : "r") + std::to_string(f.width72) + "x" +
-           std::to_string(f.height72);
+           std::to_string(f.height72) + (f.latin ? "L" : "");
 }
 
 }  // namespace
@@ -64,6 +67,24 @@ void Painter::setView(const View& view) {
         boxShapes_.clear();
         canvas_.rescaled();
     }
+}
+
+void Painter::setLanguage(Language language, const Catalogue* english) {
+    if (language == language_ && english == english_) return;
+    language_ = language;
+    english_ = english;
+    blocks_.clear();
+    boxShapes_.clear();
+    canvas_.setLanguage(language);
+}
+
+std::string Painter::shown(const std::string& text) const {
+    if (language_ == Language::Japanese || !english_) return text;
+    return std::string(english_->translate(text));
+}
+
+FaceSize Painter::faceFor(const std::string& text, int pixels, bool bold) const {
+    return FaceSize::natural(pixels, bold, language_ == Language::English && !needsJapaneseFace(text));
 }
 
 int Painter::boxWrapPixels() const { return static_cast<int>(std::lround(kBoxTextMaxWidth * view_.scale)); }
@@ -163,7 +184,7 @@ Painter::Block Painter::setBlock(std::vector<std::string> lines, const FaceSize&
 
 const Painter::Block& Painter::textBlock(const std::string& text, const TextStyle& style, int wrapWidth,
                                          Align align) {
-    const FaceSize face = FaceSize::natural(pixelsFor(style.points), style.bold);
+    const FaceSize face = faceFor(text, pixelsFor(style.points), style.bold);
     std::string key = text;
     key += '\x1f';
     key += faceKey(face) + "/" + std::to_string(wrapWidth) + (align == Align::Centre ? "c" : "l");
@@ -211,12 +232,14 @@ Painter::LabelText Painter::setLabel(const std::string& caption, const LabelStyl
                                      int height, bool oneLine, int& faceWidth) {
     const int pixels = pixelsFor(style.size);
     const int natural = 72 * pixels;
-    const int maxLines = std::max(1, height / face_.lineSkip(FaceSize::natural(pixels, style.bold)));
+    const FaceSize naturalFace = faceFor(caption, pixels, style.bold);
+    const int maxLines = std::max(1, height / face_.lineSkip(naturalFace));
     LabelText set;
     set.oneLine = oneLine;
     auto fits = [&](int candidate) {
         faceWidth = candidate;
-        const FaceSize face{pixels, style.bold, candidate, natural};
+        FaceSize face = naturalFace;
+        face.width72 = candidate;
         const auto measure = [&](const std::string& s) { return face_.width(s, face); };
         set.condense = static_cast<float>(candidate) / static_cast<float>(natural);
         if (oneLine) {
@@ -229,7 +252,8 @@ Painter::LabelText Painter::setLabel(const std::string& caption, const LabelStyl
     };
     if (fits(natural)) return set;
     // Text set narrower never takes more room: search for the widest face that fits.
-    int lo = natural / kMostCondensed;
+    const int most = language_ == Language::English ? kMostCondensedEnglish : kMostCondensedJapanese;
+    int lo = natural * most / 100;
     if (!fits(lo)) return set;  // nothing readable fits: the narrowest, past the edge
     int hi = natural;
     while (hi - lo > 1) {
@@ -243,15 +267,17 @@ Painter::LabelText Painter::setLabel(const std::string& caption, const LabelStyl
 const Painter::Block& Painter::labelBlock(const Label& label, const Pixels& area, bool oneLine) {
     const LabelStyle& st = label.style();
     const int pixels = pixelsFor(st.size);
-    std::string key = "\x1elabel\x1f" + label.caption();
+    const std::string caption = shown(label.caption());
+    std::string key = "\x1elabel\x1f" + caption;
     key += '\x1f';
     key += std::to_string(pixels) + (st.bold ? "b" : "r") + "/" + std::to_string(area.w) + "x" +
            std::to_string(area.h) + (oneLine ? "1" : "n");
     if (auto it = blocks_.find(key); it != blocks_.end()) return it->second;
     int faceWidth = 0;
-    LabelText set = setLabel(label.caption(), st, area.w, area.h, oneLine, faceWidth);
-    const int natural = 72 * pixels;
-    FaceSize face{pixels, st.bold, faceWidth, natural};
+    LabelText set = setLabel(caption, st, area.w, area.h, oneLine, faceWidth);
+    FaceSize face = faceFor(caption, pixels, st.bold);
+    const int natural = face.height72;
+    face.width72 = faceWidth;
     Pixels ink = face_.ink({set.lines, face, Align::Left});
     // A box lower than the face's ink (a one-line box laid out for a face
     // whose letters stand lower) gets the letters as much lower as it takes.
@@ -382,7 +408,7 @@ void Painter::paintFrame(const Box& frame, const std::string& caption, const std
         }
         textRight -= 34;
     }
-    drawText(caption, {textLeft, title.y, std::max(0.0f, textRight - textLeft), title.h},
+    drawText(shown(caption), {textLeft, title.y, std::max(0.0f, textRight - textLeft), title.h},
              {kSystemPoints, true, active ? palette::TitleText : palette::InactiveTitleText}, false,
              Align::Left, true);
 }
@@ -442,7 +468,7 @@ void Painter::paintControl(const Control& control, const Interaction& interactio
             const auto& field = static_cast<const TextBox&>(control);
             fill(box, palette::FieldBack);
             bevel(box, palette::Shadow, palette::DarkShadow, palette::Light, palette::Face);
-            drawText(field.text(), {box.x + 3, box.y + 2, box.w - 5, box.h - 4},
+            drawText(shown(field.text()), {box.x + 3, box.y + 2, box.w - 5, box.h - 4},
                      {kSystemPoints, false, palette::FieldText}, false, Align::Left, true);
             break;
         }
@@ -472,12 +498,12 @@ void Painter::paintButton(const CommandButton& button, const Box& box, bool pres
         if (!button.caption().empty()) {
             const TextStyle ts{st.size, st.bold, palette::FieldText};
             const float lineHeight = static_cast<float>(pixelsFor(st.size)) / view_.scale + 2;
-            drawText(button.caption(), {inside.x, inside.y + inside.h - lineHeight, inside.w, lineHeight},
+            drawText(shown(button.caption()), {inside.x, inside.y + inside.h - lineHeight, inside.w, lineHeight},
                      ts, false, Align::Centre, true, nudge);
         }
         return;
     }
-    drawText(button.caption(), inside, {st.size, st.bold, palette::FieldText}, true, Align::Centre,
+    drawText(shown(button.caption()), inside, {st.size, st.bold, palette::FieldText}, true, Align::Centre,
              true, nudge);
 }
 
@@ -531,20 +557,21 @@ void Painter::paintLine(const Line& line) {
 // --- the message box ----------------------------------------------------------
 
 std::vector<std::string> Painter::messageBoxLines(const std::string& text) {
-    const FaceSize face = FaceSize::natural(pixelsFor(kSystemPoints), false);
-    return wrapText(text, boxWrapPixels(), [&](const std::string& l) { return face_.width(l, face); });
+    const std::string words = shown(text);
+    const FaceSize face = faceFor(words, pixelsFor(kSystemPoints), false);
+    return wrapText(words, boxWrapPixels(), [&](const std::string& l) { return face_.width(l, face); });
 }
 
 MessageBoxShape Painter::messageBoxShape(const std::string& text) {
     if (auto it = boxShapes_.find(text); it != boxShapes_.end()) return it->second;
     const float s = view_.scale;
-    const FaceSize face = FaceSize::natural(pixelsFor(kSystemPoints), false);
+    const FaceSize face = faceFor(shown(text), pixelsFor(kSystemPoints), false);
     const auto lines = messageBoxLines(text);
     int widest = 0;
     for (const auto& l : lines) widest = std::max(widest, l.empty() ? 0 : face_.width(l, face));
     const float textW = std::max(static_cast<float>(kBoxMinTextWidth), std::ceil(widest / s) + 1);
     const float textH = std::ceil(face_.lineSkip(face) * std::max<std::size_t>(1, lines.size()) / s);
-    const FaceSize titleFace = FaceSize::natural(pixelsFor(kSystemPoints), true);
+    const FaceSize titleFace = faceFor(kBoxTitle, pixelsFor(kSystemPoints), true);
     const float titleW = std::ceil(face_.width(kBoxTitle, titleFace) / s) + 12;
 
     MessageBoxShape shape;
@@ -573,7 +600,7 @@ void Painter::paintMessageBox(const std::string& text, const Interaction& intera
 
     paintFrame(shape.frame, kBoxTitle, "", true, false);
     fill(shape.client, palette::Face);
-    drawText(text, shape.text, {kSystemPoints, false, palette::FieldText}, true, Align::Left, false, 0,
+    drawText(shown(text), shape.text, {kSystemPoints, false, palette::FieldText}, true, Align::Left, false, 0,
              boxWrapPixels());
 
     const bool pressed = interaction.okPressed;

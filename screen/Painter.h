@@ -7,6 +7,7 @@
 
 #include "runtime/Runtime.h"
 #include "screen/Canvas.h"
+#include "screen/Catalogue.h"
 #include "screen/Layout.h"
 #include "screen/Look.h"
 
@@ -56,6 +57,13 @@ public:
 
     void setView(const View& view);
     const View& view() const { return view_; }
+
+    // Draws in `language`: English takes the game's texts from `english`
+    // and sets them in the Latin face, condensing a label less far.
+    void setLanguage(Language language, const Catalogue* english);
+    Language language() const { return language_; }
+    // A text of the game as the screen shows it in the language drawn in.
+    std::string shown(const std::string& text) const;
 
     void paint(const Runtime& runtime, const Layout& layout, const Interaction& interaction = {});
 
@@ -159,10 +167,14 @@ private:
     const Block& keepBlock(std::string key, Block block);
 
     bool hiPictures() const { return view_.scale > 1.0f; }
+    // The face a text is set in at `pixels`.
+    FaceSize faceFor(const std::string& text, int pixels, bool bold) const;
 
     Canvas& canvas_;
     TextFace& face_;
     View view_;
+    Language language_ = Language::Japanese;
+    const Catalogue* english_ = nullptr;
     std::optional<Pixels> clip_;
     float originX_ = 0, originY_ = 0;
     std::map<std::string, Block> blocks_;

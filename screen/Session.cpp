@@ -7,6 +7,7 @@
 #include "runtime/Controls.h"
 #include "runtime/SaveState.h"
 #include "runtime/Scene.h"
+#include "screen/OwnTexts.h"
 
 namespace zorb::screen {
 
@@ -66,7 +67,7 @@ int Session::timeout() {
 }
 
 int Session::noteTimeout() {
-    if (note_.empty()) return -1;
+    if (!note_) return -1;
     const std::uint64_t now = backend_.wallNow();
     return static_cast<int>(noteUntil_ > now ? noteUntil_ - now : 0);
 }
@@ -234,6 +235,13 @@ void Session::act(KeyAction action) {
         case KeyAction::QuickSave: quickSave(); break;
         case KeyAction::QuickLoad: load(Slot::Quick); break;
         case KeyAction::CheckpointLoad: load(Slot::Checkpoint); break;
+        case KeyAction::Language: {
+            const Language other =
+                painter_.language() == Language::Japanese ? Language::English : Language::Japanese;
+            setLanguage(other);
+            backend_.languageChosen(other);
+            break;
+        }
         case KeyAction::NextFocus: moveFocus(+1); break;
         case KeyAction::PreviousFocus: moveFocus(-1); break;
         case KeyAction::Up:
@@ -337,16 +345,16 @@ bool Session::onCheckpointScene() const {
 // half-run.
 void Session::quickSave() {
     if (runtime_.messageBoxOpen()) {
-        showNote("close the message first");
+        showNote(texts::kCloseMessageFirst);
         return;
     }
     try {
         backend_.writeSlot(Slot::Quick, snapshot().text());
     } catch (const std::exception& e) {
-        showNote(std::string("not saved: ") + e.what());
+        showNote(texts::kNotSaved, e.what());
         return;
     }
-    showNote("saved");
+    showNote(texts::kSaved);
 }
 
 // Every time a map is entered a checkpoint is kept, once the handler that
@@ -356,7 +364,7 @@ void Session::takeCheckpoint() {
     try {
         backend_.writeSlot(Slot::Checkpoint, snapshot().text());
     } catch (const std::exception& e) {
-        showNote(std::string("no checkpoint kept: ") + e.what());
+        showNote(texts::kCheckpointNotKept, e.what());
     }
 }
 
@@ -364,7 +372,7 @@ void Session::takeCheckpoint() {
 // save (that is the last save there is); Shift+F9 to the checkpoint.
 void Session::load(Slot slot) {
     if (runtime_.messageBoxOpen()) {
-        showNote("close the message first");
+        showNote(texts::kCloseMessageFirst);
         return;
     }
     std::optional<std::string> text;
@@ -376,11 +384,11 @@ void Session::load(Slot slot) {
             text = backend_.readSlot(from);
         }
     } catch (const std::exception& e) {
-        showNote(std::string("not loaded: ") + e.what());
+        showNote(texts::kNotLoaded, e.what());
         return;
     }
     if (!text) {
-        showNote(slot == Slot::Checkpoint ? "no checkpoint yet" : "no save yet");
+        showNote(slot == Slot::Checkpoint ? texts::kNoCheckpointYet : texts::kNoSaveYet);
         return;
     }
     restore(*text, from);
@@ -394,10 +402,10 @@ std::string Session::restore(const std::string& text, std::optional<Slot> from) 
         backend_.loaded();
         afterLoad(save);
     } catch (const std::exception& e) {
-        showNote(std::string("not loaded: ") + e.what());
+        showNote(texts::kNotLoaded, e.what());
         return e.what();
     }
-    showNote("loaded");
+    showNote(texts::kLoaded);
     return {};
 }
 
@@ -423,10 +431,32 @@ void Session::afterLoad(const SaveState& save) {
 
 // --- the screen -------------------------------------------------------------------
 
-void Session::showNote(const std::string& text) {
+void Session::showNote(const char* text, const std::string& detail) {
     note_ = text;
+    noteDetail_ = detail;
     noteUntil_ = backend_.wallNow() + kNoteMs;
     dirty_ = true;
+}
+
+std::string Session::note() const { return note_ ? say(note_, noteDetail_) : std::string(); }
+
+// --- the language ---------------------------------------------------------------
+
+void Session::setCatalogue(Catalogue english) {
+    english_ = std::move(english);
+    painter_.setLanguage(painter_.language(), &english_);
+    dirty_ = true;
+}
+
+void Session::setLanguage(Language language) {
+    painter_.setLanguage(language, &english_);
+    dirty_ = true;
+}
+
+std::string Session::say(const char* text, const std::string& detail) const {
+    std::string said = painter_.shown(text);
+    if (const std::size_t at = said.find("%s"); at != std::string::npos) said.replace(at, 2, detail);
+    return said;
 }
 
 void Session::setView(const View& view) {
@@ -439,17 +469,17 @@ Interaction Session::interaction() const {
     if (pressed_ && pressedInside_) i.pressed = pressed_;
     i.okPressed = okHeld_;
     i.focused = focus_.button();
-    i.note = note_;
+    i.note = note();
     if (!gameOverScene_.empty()) {
         const Scene* over = runtime_.findScene(gameOverScene_);
-        if (over && over->visible()) i.hint = "F9: load the last save · Shift+F9: back to the last map";
+        if (over && over->visible()) i.hint = say(texts::kGameOverHint);
     }
     return i;
 }
 
 bool Session::needsPaint() {
-    if (!note_.empty() && backend_.wallNow() >= noteUntil_) {
-        note_.clear();
+    if (note_ && backend_.wallNow() >= noteUntil_) {
+        note_ = nullptr;
         dirty_ = true;
     }
     return dirty_ || paintedRevision_ != runtime_.revision();

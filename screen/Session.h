@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "runtime/Runtime.h"
+#include "screen/Catalogue.h"
 #include "screen/Focus.h"
 #include "screen/Keys.h"
 #include "screen/Layout.h"
@@ -55,6 +56,8 @@ public:
 
     virtual void toggleFullscreen() {}
     virtual void screenshot() {}
+    // The player chose another language (F2): to be remembered.
+    virtual void languageChosen(Language) {}
 
     // A control is about to be clicked for the player, and its handler has
     // run (the whole chain of what it started, boxes included).
@@ -154,9 +157,20 @@ public:
     bool onCheckpointScene() const;
     void checkpointHere() { checkpointDue_ = onCheckpointScene(); }
 
+    // --- the language -----------------------------------------------------------
+    // The English catalogue (empty: English is drawn as Japanese).
+    void setCatalogue(Catalogue english);
+    void setLanguage(Language language);
+    Language language() const { return painter_.language(); }
+    // A text of the screen's own (screen/OwnTexts.h) in the language drawn
+    // in, its %s filled with `detail`.
+    std::string say(const char* text, const std::string& detail = {}) const;
+
     // --- the screen ---------------------------------------------------------------
-    void showNote(const std::string& text);
-    const std::string& note() const { return note_; }
+    // A note over the desktop: one of the screen's own texts, its %s filled
+    // with `detail`; drawn in the language of the moment.
+    void showNote(const char* text, const std::string& detail = {});
+    std::string note() const;
     void setView(const View& view);
     // Something the runtime does not know of changed the screen.
     void invalidate() { dirty_ = true; }
@@ -208,7 +222,9 @@ private:
     std::optional<GameTime> lastWalkPress_;
     KeyAction stickArrow_ = KeyAction::None;
 
-    std::string note_;
+    Catalogue english_;
+    const char* note_ = nullptr;
+    std::string noteDetail_;
     std::uint64_t noteUntil_ = 0;
 
     bool checkpointDue_ = false;

@@ -4,6 +4,7 @@ set(ZORB_SCREEN_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Catalogue.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Focus.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Keys.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Language.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Layout.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Painter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Session.cpp

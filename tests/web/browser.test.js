@@ -508,7 +508,7 @@ function sameCommand(window, page) {
   if (window === page) return true;
   const a = window.split(' '), b = page.split(' ');
   if (a[0] !== b[0] || a.length !== b.length) return false;
-  const face = /^(\d+[rb])(\d+)x(\d+)$/;
+  const face = /^(\d+[rb])(\d+)x(\d+)(L?)$/;
   const near = (x, y, by) => Math.abs(Number(x) - Number(y)) <= by;
   return a.every((t, i) => {
     if (t === b[i]) return true;
@@ -516,7 +516,7 @@ function sameCommand(window, page) {
     const place = (x) => /^-?\d+(\.\d+)?$/.test(x) && x.length < 6;
     if (place(t) && place(b[i])) return near(t, b[i], 2);
     const fa = face.exec(t), fb = face.exec(b[i]);
-    return fa && fb && fa[1] === fb[1] && near(fa[2], fb[2], 0.02 * fa[2]) && near(fa[3], fb[3], 0.05 * fa[3]);
+    return fa && fb && fa[1] === fb[1] && fa[4] === fb[4] && near(fa[2], fb[2], 0.02 * fa[2]) && near(fa[3], fb[3], 0.05 * fa[3]);
   });
 }
 
