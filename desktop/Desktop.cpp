@@ -246,16 +246,6 @@ void Desktop::Window::open() {
     }
     pictures = std::make_unique<Pictures>(options.assets.empty() ? Pictures::defaultDirectory()
                                                                  : options.assets);
-    // English in the Latin face from its catalogue; without either the game
-    // still plays, in what it has.
-    if (const auto latin = findLatinFace()) latinFonts = std::make_unique<Fonts>(*latin);
-    try {
-        english = englishCatalogue(pictures->directory());
-    } catch (const std::exception& e) {
-        if (options.language == screen::Language::English) {
-            std::cerr << "zorbland: no English: " << e.what() << "\n";
-        }
-    }
 
     SDL_Rect usable{0, 0, screen::kScreenWidth + kFrameAllowanceW, screen::kScreenHeight + kFrameAllowanceH};
     SDL_GetDisplayUsableBounds(0, &usable);
@@ -272,6 +262,16 @@ void Desktop::Window::open() {
     // The taskbar and Alt-Tab show the same face as the installed desktop icon
     // (both are drawn from icon.svg), at 2× so it stays sharp there.
     SDL_SetWindowIcon(window, pictures->get("icon", true).surface);
+    // English in the Latin face from its catalogue; without either the game
+    // still plays, in what it has.
+    if (const auto latin = findLatinFace()) latinFonts = std::make_unique<Fonts>(*latin);
+    try {
+        english = englishCatalogue(pictures->directory());
+    } catch (const std::exception& e) {
+        if (options.language == screen::Language::English) {
+            std::cerr << "zorbland: no English: " << e.what() << "\n";
+        }
+    }
     SDL_SetWindowMinimumSize(window, screen::kScreenWidth / 2, screen::kScreenHeight / 2);
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) throw DesktopError(std::string("cannot draw in the window: ") + SDL_GetError());

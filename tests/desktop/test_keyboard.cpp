@@ -270,7 +270,7 @@ TEST(Screenshot, F12WritesIntoThePicturesDirectoryAndSaysSo) {
     ASSERT_EQ(files.size(), 1u);
     EXPECT_EQ(files[0].filename().string().rfind("ZORBLAND-", 0), 0u);
     EXPECT_GT(std::filesystem::file_size(files[0]), 1000u);
-    EXPECT_EQ(note, "screenshot saved: " + files[0].string());
+    EXPECT_EQ(note, "スクリーンショットを保存しました: " + files[0].string());
     std::filesystem::remove_all(dir);
 }
 
@@ -290,7 +290,7 @@ TEST(Screenshot, F12IntoADirectoryThatCannotBeMadeSaysWhyAndPlaysOn) {
         });
         clock.finished = [&] { return clock.t >= 1000; };
     });
-    EXPECT_EQ(note.rfind("screenshot not saved: cannot make " + (file / "shots").string(), 0), 0u) << note;
+    EXPECT_EQ(note.rfind("スクリーンショットを保存できませんでした: cannot make " + (file / "shots").string(), 0), 0u) << note;
     EXPECT_TRUE(clicked) << "the game plays on";
     std::filesystem::remove(file);
 }

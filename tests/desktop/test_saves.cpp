@@ -58,7 +58,7 @@ TEST(Saves, F5SavesAndF9LoadsTheGameAsItWas) {
         clock.at(1900, y);
         clock.finished = [&] { return clock.t >= 2000; };
     });
-    EXPECT_EQ(notes, (std::vector<std::string>{"no save yet", "saved", "loaded"}));
+    EXPECT_EQ(notes, (std::vector<std::string>{"セーブがまだありません", "セーブしました", "ロードしました"}));
     EXPECT_EQ(ys, (std::vector<std::string>{"1440", "2160", "1440"}));
     std::filesystem::remove_all(dir);
 }
@@ -72,7 +72,7 @@ TEST(Saves, ASaveWaitsUntilTheMessageIsClosed) {
         clock.at(650, [&] { note = d.session().note(); });
         clock.finished = [&] { return clock.t >= 1000; };
     });
-    EXPECT_EQ(note, "close the message first");
+    EXPECT_EQ(note, "メッセージを閉じてから");
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(dir) / "quick.save"));
     std::filesystem::remove_all(dir);
 }
@@ -104,7 +104,7 @@ TEST(Saves, ShiftF9GoesBackToTheLastMapAfterAGameOver) {
         clock.finished = [&] { return clock.t >= 2000; };
     });
     EXPECT_TRUE(overShown);
-    EXPECT_EQ(hint, "F9: load the last save · Shift+F9: back to the last map");
+    EXPECT_EQ(hint, "F9: 最後のセーブをロード · Shift+F9: 最後のマップに戻る");
     EXPECT_TRUE(townBack);
     EXPECT_TRUE(overGone);
     EXPECT_EQ(hp, "100");
@@ -150,7 +150,7 @@ TEST(Saves, F9WithNoQuickSaveGoesBackToTheLastMap) {
     EXPECT_TRUE(battle);
     EXPECT_TRUE(over) << "the ghost wins against a hero below 0 HP";
     EXPECT_TRUE(town);
-    EXPECT_EQ(note, "loaded");
+    EXPECT_EQ(note, "ロードしました");
     std::filesystem::remove_all(dir);
 }
 
