@@ -32,23 +32,24 @@ EM_JS(void, zorb_gradient, (int x, int y, int w, int h, int left, int right),
       { ZorbPage.gradient(x, y, w, h, left, right); });
 EM_JS(void, zorb_clip, (int x, int y, int w, int h), { ZorbPage.clip(x, y, w, h); });
 EM_JS(void, zorb_unclip, (), { ZorbPage.unclip(); });
-EM_JS(int, zorb_picture_ready, (const char* name, int hi),
-      { return ZorbPage.pictureReady(UTF8ToString(name), hi) ? 1 : 0; });
-EM_JS(void, zorb_picture, (const char* name, int hi, int x, int y, int w, int h),
-      { ZorbPage.picture(UTF8ToString(name), hi, x, y, w, h); });
+EM_JS(int, zorb_picture_ready, (const char* name, int hi, int english),
+      { return ZorbPage.pictureReady(UTF8ToString(name), hi, english) ? 1 : 0; });
+EM_JS(void, zorb_picture, (const char* name, int hi, int english, int x, int y, int w, int h),
+      { ZorbPage.picture(UTF8ToString(name), hi, english, x, y, w, h); });
 EM_JS(void, zorb_dots, (int x, int y, int w, int h, int rgb), { ZorbPage.dots(x, y, w, h, rgb); });
 EM_JS(void, zorb_line, (float x0, float y0, float x1, float y1, int t, int rgb),
       { ZorbPage.line(x0, y0, x1, y1, t, rgb); });
-EM_JS(int, zorb_text_width, (const char* text, int px, int bold, float condense),
-      { return ZorbPage.textWidth(UTF8ToString(text), px, bold, condense); });
-EM_JS(void, zorb_text_ink, (const char* text, int px, int bold, float condense, float lower, int* out), {
-    const ink = ZorbPage.textInk(UTF8ToString(text), px, bold, condense, lower);
+EM_JS(int, zorb_text_width, (const char* text, int px, int bold, float condense, int latin),
+      { return ZorbPage.textWidth(UTF8ToString(text), px, bold, condense, latin); });
+EM_JS(void, zorb_text_ink, (const char* text, int px, int bold, float condense, float lower, int latin, int* out), {
+    const ink = ZorbPage.textInk(UTF8ToString(text), px, bold, condense, lower, latin);
     HEAP32[out >> 2] = ink[0];
     HEAP32[(out >> 2) + 1] = ink[1];
 });
 EM_JS(void, zorb_text, (const char* text, int x, int baseline, int px, int bold, int rgb, float condense,
-                        float lower),
-      { ZorbPage.text(UTF8ToString(text), x, baseline, px, bold, rgb, condense, lower); });
+                        float lower, int latin),
+      { ZorbPage.text(UTF8ToString(text), x, baseline, px, bold, rgb, condense, lower, latin); });
+EM_JS(void, zorb_language_chosen, (const char* code), { ZorbPage.languageChosen(UTF8ToString(code)); });
 EM_JS(void, zorb_log, (double time, const char* event), { ZorbPage.log(time, UTF8ToString(event)); });
 EM_JS(void, zorb_beep, (), { ZorbPage.beep(); });
 EM_JS(void, zorb_ended, (), { ZorbPage.ended(); });
@@ -89,31 +90,35 @@ void gradient(int x, int y, int w, int h, Color left, Color right) {
 }
 void clip(int x, int y, int w, int h) { zorb_clip(x, y, w, h); }
 void unclip() { zorb_unclip(); }
-bool pictureReady(const std::string& name, bool hi) { return zorb_picture_ready(name.c_str(), hi) != 0; }
-void picture(const std::string& name, bool hi, int x, int y, int w, int h) {
-    zorb_picture(name.c_str(), hi, x, y, w, h);
+bool pictureReady(const std::string& name, bool hi, bool english) {
+    return zorb_picture_ready(name.c_str(), hi, english) != 0;
+}
+void picture(const std::string& name, bool hi, bool english, int x, int y, int w, int h) {
+    zorb_picture(name.c_str(), hi, english, x, y, w, h);
 }
 void dots(int x, int y, int w, int h, Color color) { zorb_dots(x, y, w, h, static_cast<int>(color)); }
 void line(float x0, float y0, float x1, float y1, int thickness, Color color) {
     zorb_line(x0, y0, x1, y1, thickness, static_cast<int>(color));
 }
 
-int textWidth(const std::string& text, int pixels, bool bold, float condense) {
-    return zorb_text_width(text.c_str(), pixels, bold, condense);
+int textWidth(const std::string& text, int pixels, bool bold, float condense, bool latin) {
+    return zorb_text_width(text.c_str(), pixels, bold, condense, latin);
 }
 
-void textInk(const std::string& text, int pixels, bool bold, float condense, float lower, int& top,
+void textInk(const std::string& text, int pixels, bool bold, float condense, float lower, bool latin, int& top,
              int& bottom) {
     int ink[2] = {0, 0};
-    zorb_text_ink(text.c_str(), pixels, bold, condense, lower, ink);
+    zorb_text_ink(text.c_str(), pixels, bold, condense, lower, latin, ink);
     top = ink[0];
     bottom = ink[1];
 }
 
 void text(const std::string& text, int x, int baseline, int pixels, bool bold, Color color,
-          float condense, float lower) {
-    zorb_text(text.c_str(), x, baseline, pixels, bold, static_cast<int>(color), condense, lower);
+          float condense, float lower, bool latin) {
+    zorb_text(text.c_str(), x, baseline, pixels, bold, static_cast<int>(color), condense, lower, latin);
 }
+
+void languageChosen(const std::string& code) { zorb_language_chosen(code.c_str()); }
 
 void log(long long time, const std::string& event) { zorb_log(static_cast<double>(time), event.c_str()); }
 void beep() { zorb_beep(); }

@@ -53,20 +53,23 @@ void clip(int x, int y, int w, int h);
 void unclip();
 // Whether a picture is loaded; when it is not it is fetched, the frame is
 // not shown, and a Repaint follows its arrival.
-bool pictureReady(const std::string& name, bool hi);
-void picture(const std::string& name, bool hi, int x, int y, int w, int h);
+// `english`: the picture's English drawing (assets/en/).
+bool pictureReady(const std::string& name, bool hi, bool english);
+void picture(const std::string& name, bool hi, bool english, int x, int y, int w, int h);
 void dots(int x, int y, int w, int h, Color color);
 void line(float x0, float y0, float x1, float y1, int thickness, Color color);
 
-// --- text in the game's face, `pixels` high, `condense` × its natural width
-// and `lower` × its natural height -------------------------------------------
-int textWidth(const std::string& text, int pixels, bool bold, float condense);
+// --- text in the game's face (the Latin face when `latin`), `pixels` high,
+// `condense` × its natural width and `lower` × its natural height -----------
+int textWidth(const std::string& text, int pixels, bool bold, float condense, bool latin);
 // The rows of a line that hold ink, from its top (the line is `pixels`
 // high with its baseline at ascent(pixels), both × lower).
-void textInk(const std::string& text, int pixels, bool bold, float condense, float lower, int& top,
+void textInk(const std::string& text, int pixels, bool bold, float condense, float lower, bool latin, int& top,
              int& bottom);
 void text(const std::string& text, int x, int baseline, int pixels, bool bold, Color color,
-          float condense, float lower);
+          float condense, float lower, bool latin);
+// The player switched the language ("ja", "en"): the page remembers it.
+void languageChosen(const std::string& code);
 
 // --- the rest ----------------------------------------------------------------
 void log(long long time, const std::string& event);

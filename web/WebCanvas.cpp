@@ -52,8 +52,9 @@ void WebCanvas::dots(const Pixels& r, Color color) { page::dots(r.x, r.y, r.w, r
 
 void WebCanvas::picture(const std::string& name, bool hi, const Pixels& to) {
     // A picture still on its way holds the frame back until it is in.
-    if (!page::pictureReady(name, hi)) return;
-    page::picture(name, hi, to.x, to.y, to.w, to.h);
+    const bool english = english_ && englishPictures_.count(name) > 0;
+    if (!page::pictureReady(name, hi, english)) return;
+    page::picture(name, hi, english, to.x, to.y, to.w, to.h);
 }
 
 void WebCanvas::clip(const Pixels* r) {
@@ -65,7 +66,7 @@ void WebCanvas::clip(const Pixels* r) {
 }
 
 int WebCanvas::width(const std::string& line, const FaceSize& face) {
-    return line.empty() ? 0 : page::textWidth(line, face.pixels, face.bold, condenseOf(face));
+    return line.empty() ? 0 : page::textWidth(line, face.pixels, face.bold, condenseOf(face), face.latin);
 }
 
 int WebCanvas::lineSkip(const FaceSize& face) { return lowered(face.pixels, face); }
@@ -77,7 +78,8 @@ Pixels WebCanvas::ink(const TextSetting& text) {
         if (text.lines[i].empty()) continue;
         right = std::max(right, width(text.lines[i], text.face));
         int t = 0, b = 0;
-        page::textInk(text.lines[i], text.face.pixels, text.face.bold, condenseOf(text.face), lowerOf(text.face), t, b);
+        page::textInk(text.lines[i], text.face.pixels, text.face.bold, condenseOf(text.face), lowerOf(text.face),
+                      text.face.latin, t, b);
         if (b <= t) continue;
         top = std::min(top, static_cast<int>(i) * skip + t);
         bottom = std::max(bottom, static_cast<int>(i) * skip + b);
@@ -98,7 +100,7 @@ void WebCanvas::text(const TextSetting& text, int x, int y, Color color) {
         if (line.empty()) continue;
         const int dx = text.align == screen::Align::Centre ? (widest - width(line, text.face)) / 2 : 0;
         page::text(line, x + dx, y + static_cast<int>(i) * skip + ascent, text.face.pixels, text.face.bold, color,
-                   condenseOf(text.face), lowerOf(text.face));
+                   condenseOf(text.face), lowerOf(text.face), text.face.latin);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 
 #include "screen/Canvas.h"
@@ -11,7 +12,9 @@ namespace zorb::web {
 // page serves it (IPAPGothic as a web font, measured by the browser).
 class WebCanvas final : public screen::Canvas, public screen::TextFace {
 public:
-    explicit WebCanvas(screen::PictureSize natural) : natural_(std::move(natural)) {}
+    // `englishPictures`: the pictures with an English drawing of their own.
+    WebCanvas(screen::PictureSize natural, std::set<std::string> englishPictures)
+        : natural_(std::move(natural)), englishPictures_(std::move(englishPictures)) {}
 
     // screen::Canvas
     void begin(Color background) override;
@@ -25,6 +28,7 @@ public:
     Size pictureSize(const std::string& name, bool) override { return natural_(name); }
     void text(const screen::TextSetting& text, int x, int y, Color color) override;
     void clip(const screen::Pixels* rect) override;
+    void setLanguage(screen::Language language) override { english_ = language == screen::Language::English; }
 
     // screen::TextFace
     int width(const std::string& line, const screen::FaceSize& face) override;
@@ -33,6 +37,8 @@ public:
 
 private:
     screen::PictureSize natural_;
+    std::set<std::string> englishPictures_;
+    bool english_ = false;
 };
 
 // The face's own measures, as the window's text library takes them from

@@ -19,7 +19,17 @@ const char* slotName(Slot slot) { return slot == Slot::Quick ? "quick" : "checkp
 
 }  // namespace
 
-WebDesktop::WebDesktop(const screen::PictureSize& pictureSize) : canvas_(pictureSize), painter_(log_, canvas_) {}
+WebDesktop::WebDesktop(const screen::PictureSize& pictureSize, std::set<std::string> englishPictures)
+    : canvas_(pictureSize, std::move(englishPictures)), painter_(log_, canvas_) {}
+
+void WebDesktop::setLanguage(screen::Language language, screen::Catalogue english) {
+    session_->setCatalogue(std::move(english));
+    session_->setLanguage(language);
+}
+
+void WebDesktop::languageChosen(screen::Language language) {
+    page::languageChosen(std::string(screen::languageCode(language)));
+}
 
 void WebDesktop::attach(Runtime& runtime) {
     runtime_ = &runtime;

@@ -25,7 +25,7 @@ namespace zorb::web {
 // (Asyncify) until then.
 class WebDesktop final : public Host, public screen::Backend {
 public:
-    explicit WebDesktop(const screen::PictureSize& pictureSize);
+    WebDesktop(const screen::PictureSize& pictureSize, std::set<std::string> englishPictures);
     void attach(Runtime& runtime);
     // Entering one of these scenes (the maps) keeps a checkpoint; after the
     // game-over scene the way back is hinted.
@@ -51,6 +51,13 @@ public:
     std::uint64_t wallNow() override;
     void writeSlot(screen::Slot slot, const std::string& text) override;
     std::optional<std::string> readSlot(screen::Slot slot) override;
+    void languageChosen(screen::Language language) override;
+
+    // One of the page's own texts in the language drawn in.
+    std::string say(const char* text, const std::string& detail = {}) const { return session_->say(text, detail); }
+
+    // Draws in `language`, English from `english`.
+    void setLanguage(screen::Language language, screen::Catalogue english);
 
 private:
     void step();

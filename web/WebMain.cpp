@@ -1,6 +1,8 @@
 // zorbland in the browser: the game on the page's canvas. The page passes
 // the scene to start on (?start=FormN) as the one argument.
+#include <cstddef>
 #include <exception>
+#include <set>
 #include <map>
 #include <sstream>
 #include <string>
@@ -10,10 +12,15 @@
 #include "runtime/Scene.h"
 #include "scenes/Game.h"
 #include "web/Bridge.h"
+#include "screen/OwnTexts.h"
 #include "web/WebDesktop.h"
 
-// assets/pictures.list, built into the program: every picture's natural size.
+// assets/pictures.list, built into the program: every picture's natural size;
+// the pictures with an English drawing; the English catalogue.
 extern const char* const kPictureList;
+extern const char* const kEnglishPictures;
+extern const unsigned char kEnglishCatalogue[];
+extern const std::size_t kEnglishCatalogueSize;
 
 namespace {
 
@@ -35,10 +42,15 @@ std::map<std::string, zorb::Size> readPictureList(const std::string& text) {
 
 int main(int argc, char** argv) {
     const std::map<std::string, zorb::Size> sizes = readPictureList(kPictureList);
-    zorb::web::WebDesktop desktop([&sizes](const std::string& name) {
-        const auto it = sizes.find(name);
-        return it == sizes.end() ? zorb::Size{} : it->second;
-    });
+    std::set<std::string> english;
+    std::istringstream names(kEnglishPictures);
+    for (std::string name; names >> name;) english.insert(name);
+    zorb::web::WebDesktop desktop(
+        [&sizes](const std::string& name) {
+            const auto it = sizes.find(name);
+            return it == sizes.end() ? zorb::Size{} : it->second;
+        },
+        std::move(english));
     zorb::Runtime runtime(desktop);
     zorb::Game game(runtime);
     desktop.attach(runtime);
@@ -47,17 +59,23 @@ int main(int argc, char** argv) {
     desktop.setCheckpointScenes(std::move(maps));
     desktop.setGameOverScene(game.gameOver().name());
 
+    zorb::screen::Language language = zorb::screen::Language::Japanese;
     for (int i = 2; i < argc; ++i) {
         const std::string flag = argv[i];
         if (flag == "--canvas-log") desktop.logCanvas();
         if (flag == "--still") desktop.holdClock();
+        if (flag.rfind("--lang=", 0) == 0) {
+            language = zorb::screen::languageFromCode(flag.substr(7)).value_or(language);
+        }
     }
+    desktop.setLanguage(language, zorb::screen::Catalogue::fromMo(std::string_view(
+                                      reinterpret_cast<const char*>(kEnglishCatalogue), kEnglishCatalogueSize)));
 
     zorb::Scene* start = nullptr;
     if (argc > 1 && argv[1][0] != '\0') {
         start = game.findScene(argv[1]);
         if (!start) {
-            zorb::web::page::failed(std::string("there is no scene ") + argv[1] + " to start on");
+            zorb::web::page::failed(desktop.say(zorb::screen::texts::kNoSuchScene, argv[1]));
             return 1;
         }
     }

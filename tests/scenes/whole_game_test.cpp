@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "harness/Harness.h"
+#include "scenes/EnglishEye.h"
 
 namespace zorb::test {
 namespace {
@@ -17,6 +18,8 @@ namespace {
 class Player {
 public:
     Harness h;
+    // Set: the screen is drawn in English after every step and every box.
+    EnglishEye* eye = nullptr;
 
     // The scene in front (the one being played).
     std::string front() const {
@@ -31,6 +34,7 @@ public:
             throw std::runtime_error(path + " could not be clicked at " + std::to_string(h.runtime.now()) +
                                      " with " + front() + " in front");
         }
+        if (eye) eye->look(h.runtime);
     }
     void clicks(const std::string& path, int times, GameTime between = 1) {
         for (int i = 0; i < times; ++i) {
@@ -59,8 +63,7 @@ public:
     std::vector<std::string> boxes() { return h.takeBoxes(); }
 };
 
-TEST(WholeGame, PlaysFromTheTitleToTheEndOfTheClosingCards) {
-    Player p;
+void playTheWholeGame(Player& p) {
     Harness& h = p.h;
 
     // Title, introduction.
@@ -356,6 +359,29 @@ TEST(WholeGame, PlaysFromTheTitleToTheEndOfTheClosingCards) {
     ASSERT_NE(shown, h.events.end());
     EXPECT_EQ(h.events.back(), std::to_string(std::stoll(*shown) + 72000) + " end");
     EXPECT_TRUE(p.boxes().empty());
+}
+
+TEST(WholeGame, PlaysFromTheTitleToTheEndOfTheClosingCards) {
+    Player p;
+    playTheWholeGame(p);
+}
+
+// In English the same game is played, word for word the same transcript,
+// and no Japanese is drawn anywhere on the way: every window, label, button
+// and message box the route shows, drawn after every click and in every box.
+TEST(WholeGame, InEnglishTheSameGameIsPlayedAndNoJapaneseIsDrawn) {
+    Player japanese;
+    playTheWholeGame(japanese);
+
+    EnglishEye eye;
+    Player english;
+    english.eye = &eye;
+    english.h.whileBoxOpen = [&](const std::string&) { eye.look(english.h.runtime); };
+    playTheWholeGame(english);
+
+    EXPECT_EQ(english.h.events, japanese.h.events);
+    EXPECT_GT(eye.frames(), 100) << "the English screen was hardly looked at";
+    EXPECT_EQ(eye.japanese(), std::vector<std::string>{}) << "drawn in Japanese on the English screen";
 }
 
 // Every place that can lose ends on the game-over scene, alone on the screen.

@@ -567,7 +567,7 @@ test('a page asked to start on a scene the game does not have says so in one lin
     await b.page.goto(server.url + '?start=Form99');
     const line = b.page.locator('#message');
     await line.waitFor({ state: 'visible' });
-    assert.equal(await line.textContent(), 'ZORBLAND could not start: there is no scene Form99 to start on');
+    assert.equal(await line.textContent(), 'ZORBLAND could not start: There is no scene Form99');
     assert.ok(await b.page.locator('#screen').isHidden());
   } finally {
     await b.close();

@@ -11,9 +11,26 @@
   const noteLine = document.getElementById('note');
 
   // The game's face; its measures are those the program lays text out with.
+  // English is set in a Latin face of its own.
   const FACE = 'IPAPGothic';
+  const LATIN_FACE = 'LiberationSans';
   const FACE_UNITS = 2048;
   const FACE_ASCENDER = 1802;
+
+  // The language: ?lang=, else the one chosen last (F2 or the button), else
+  // the browser's first: Japanese for ja*, English for anything else.
+  function storedLanguage() {
+    try { return localStorage.getItem('zorbland.lang'); } catch (e) { return null; }
+  }
+  let lang = params.get('lang') || storedLanguage() ||
+    ((navigator.languages && navigator.languages[0]) || navigator.language || 'en');
+  lang = lang.startsWith('ja') ? 'ja' : 'en';
+  // The page's own words, in Japanese like the game's, and their English
+  // from the catalogue (texts.js, made from po/en.po when the site is built).
+  const T = (text, detail) => {
+    const said = (lang === 'en' && window.ZORB_TEXTS && window.ZORB_TEXTS[text]) || text;
+    return detail === undefined ? said : said.replace('%s', detail);
+  };
 
   let stopped = false;
   function showLine(text) {
@@ -24,8 +41,9 @@
   function fail(text) {
     if (stopped) return;
     stopped = true;
-    showLine('ZORBLAND could not start: ' + text);
+    showLine(T('ZORBLAND を始められませんでした: %s', text));
   }
+  const REBUILD = '%s を読み込めませんでした。サイトを作り直してください (./play.sh --web)。';
 
   // --- the queue of what the player does --------------------------------------
   const queue = [];
@@ -53,13 +71,13 @@
   let firstFrameAt = 0;
 
   function css(rgb) { return '#' + (rgb >>> 0).toString(16).padStart(6, '0'); }
-  function font(px, bold) { return (bold ? 'bold ' : '') + px + 'px ' + FACE; }
+  function font(px, bold, latin) { return (bold ? 'bold ' : '') + px + 'px ' + (latin ? LATIN_FACE : FACE); }
   function ascent(px) { return Math.ceil(FACE_ASCENDER * px / FACE_UNITS); }
 
   const pictures = new Map();
   let picturesLoading = 0;
-  function entry(name, hi) {
-    const key = (hi ? '2x/' : '1x/') + name;
+  function entry(name, hi, english) {
+    const key = (english ? 'en/' : '') + (hi ? '2x/' : '1x/') + name;
     let p = pictures.get(key);
     if (!p) {
       p = { image: new Image(), ready: false };
@@ -68,7 +86,7 @@
       p.image.onload = () => { p.ready = true; picturesLoading--; push({ type: 7 }); };
       p.image.onerror = () => {
         picturesLoading--;
-        fail('the picture assets/' + key + '.png could not be loaded; build the site again (./play.sh --web).');
+        fail(T(REBUILD, 'assets/' + key + '.png'));
       };
       p.image.src = 'assets/' + key + '.png';
     }
@@ -127,13 +145,13 @@
       ctx.clip();
     },
     unclip() { ctx.restore(); ctx.save(); },
-    pictureReady(name, hi) {
-      if (entry(name, hi).ready) return true;
+    pictureReady(name, hi, english) {
+      if (entry(name, hi, english).ready) return true;
       missing = true;
       return false;
     },
-    picture(name, hi, x, y, w, h) {
-      const p = entry(name, hi);
+    picture(name, hi, english, x, y, w, h) {
+      const p = entry(name, hi, english);
       if (!p.ready) return;
       ctx.imageSmoothingEnabled = true;
       ctx.imageSmoothingQuality = 'high';
@@ -164,26 +182,26 @@
         }
       }
     },
-    textWidth(text, px, bold, condense) {
-      const key = font(px, bold) + '\u001f' + text;
+    textWidth(text, px, bold, condense, latin) {
+      const key = font(px, bold, latin) + '\u001f' + text;
       let w = widths.get(key);
       if (w === undefined) {
-        ctx.font = font(px, bold);
+        ctx.font = font(px, bold, latin);
         w = ctx.measureText(text).width;
         widths.set(key, w);
       }
       return Math.round(w * condense);
     },
     // `lower` sets the face lower than it is (a box too low for its ink).
-    textInk(text, px, bold, condense, lower) {
-      ctx.font = font(px, bold);
+    textInk(text, px, bold, condense, lower, latin) {
+      ctx.font = font(px, bold, latin);
       const m = ctx.measureText(text);
       const a = lower === 1 ? ascent(px) : Math.max(1, Math.round(ascent(px) * lower));
       return [Math.max(0, a - Math.ceil(m.actualBoundingBoxAscent * lower)),
               a + Math.ceil(m.actualBoundingBoxDescent * lower)];
     },
-    text(text, x, baseline, px, bold, rgb, condense, lower) {
-      ctx.font = font(px, bold);
+    text(text, x, baseline, px, bold, rgb, condense, lower, latin) {
+      ctx.font = font(px, bold, latin);
       ctx.fillStyle = css(rgb);
       ctx.setTransform(condense, 0, 0, lower, x, baseline);
       ctx.fillText(text, 0, 0);
@@ -201,7 +219,7 @@
     beep,
     ended() {
       stopped = true;
-      showLine('ZORBLAND has ended. Reload the page to play again.');
+      showLine(T('ZORBLAND は終わりました。もう一度遊ぶにはページを読み込み直してください。'));
     },
     failed(reason) { fail(reason); },
     // Keeps a save; says why not when the browser refuses (storage blocked
@@ -223,6 +241,13 @@
     },
     note(text) { noteLine.textContent = text; },
     canvasLog(text) { lastCanvasLog = text; },
+    // The player switched the language (F2 or the button): kept for the next
+    // visit, and the page's own words follow.
+    languageChosen(code) {
+      lang = code;
+      try { localStorage.setItem('zorbland.lang', code); } catch (e) { /* not kept: still switched */ }
+      showLanguage();
+    },
     question(id) { return questions.get(id).name; },
     answer(id, text) {
       const q = questions.get(id);
@@ -323,7 +348,7 @@
   canvas.addEventListener('contextmenu', (e) => e.preventDefault());
 
   // --- the keys ------------------------------------------------------------------
-  const KEYS = { ArrowUp: 1, ArrowRight: 2, ArrowDown: 3, ArrowLeft: 4, Enter: 5, ' ': 6, Escape: 7, Tab: 8, F5: 10, F9: 11 };
+  const KEYS = { ArrowUp: 1, ArrowRight: 2, ArrowDown: 3, ArrowLeft: 4, Enter: 5, ' ': 6, Escape: 7, Tab: 8, F2: 9, F5: 10, F9: 11 };
   function toggleFullscreen() {
     if (document.fullscreenElement) {
       document.exitFullscreen();
@@ -353,6 +378,23 @@
   // started before would go on by itself.
   window.addEventListener('blur', () => {
     for (const key of [1, 2, 3, 4]) push({ type: 5, key, modifiers: 0 });
+  });
+  // The language button names the language it switches to, in that language.
+  const languageButton = document.getElementById('language');
+  function showLanguage() {
+    document.documentElement.lang = lang;
+    languageButton.textContent = T('English');
+    languageButton.title = T('言語を切り替える (F2)');
+    const full = document.getElementById('fullscreen');
+    full.textContent = T('全画面');
+    full.title = T('全画面 (F11)');
+  }
+  showLanguage();
+  languageButton.addEventListener('click', (e) => {
+    startAudio();
+    push({ type: 4, key: 9, modifiers: 0 });
+    push({ type: 5, key: 9, modifiers: 0 });
+    e.currentTarget.blur();
   });
   document.getElementById('fullscreen').addEventListener('click', (e) => {
     startAudio();
@@ -425,25 +467,28 @@
   }
 
   // --- start: the face and the program load side by side ------------------------
-  const face = new FontFace(FACE, 'url(IPAPGothic.woff)');
-  const faceLoaded = face.load().then((f) => { document.fonts.add(f); });
-  faceLoaded.catch(() => fail('the font IPAPGothic.woff could not be loaded; build the site again (./play.sh --web).'));
+  const faces = [[FACE, 'IPAPGothic.woff'], [LATIN_FACE, 'LiberationSans.woff']].map(([name, file]) => {
+    const loaded = new FontFace(name, 'url(' + file + ')').load().then((f) => { document.fonts.add(f); });
+    loaded.catch(() => fail(T(REBUILD, file)));
+    return loaded;
+  });
+  const faceLoaded = Promise.all(faces);
   const start = params.get('start');
   window.Module = {
     // The scene to start on, then what a test asks for: the canvas
     // commands of every frame (&log), the game clock held at 0 (&still).
-    arguments: [start || ''].concat(testing && params.has('log') ? ['--canvas-log'] : [],
-                                   testing && params.has('still') ? ['--still'] : []),
+    arguments: [start || '', '--lang=' + lang].concat(testing && params.has('log') ? ['--canvas-log'] : [],
+                                                      testing && params.has('still') ? ['--still'] : []),
     preRun: [() => {
       Module.addRunDependency('face');
       faceLoaded.then(() => Module.removeRunDependency('face'), () => {});
     }],
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
-    onAbort: () => fail('the program zorbland.wasm could not be loaded or stopped; build the site again (./play.sh --web).'),
+    onAbort: () => fail(T('%s を読み込めなかったか、途中で止まりました。サイトを作り直してください (./play.sh --web)。', 'zorbland.wasm')),
   };
   const program = document.createElement('script');
   program.src = 'zorbland.js';
-  program.onerror = () => fail('the program zorbland.js could not be loaded; build the site again (./play.sh --web).');
+  program.onerror = () => fail(T(REBUILD, 'zorbland.js'));
   document.body.appendChild(program);
 })();
