@@ -17,9 +17,15 @@ namespace zorb::play {
 // before, so two trails differ from the first event where the games did.
 class Trail {
 public:
-    void line(GameTime time, const std::string& event) { mix(std::to_string(time) + " " + event); }
+    // A trail that is not kept costs nothing.
+    explicit Trail(bool kept) : kept_(kept) {}
+
+    void line(GameTime time, const std::string& event) {
+        if (kept_) mix(std::to_string(time) + " " + event);
+    }
 
     void mark(const Runtime& runtime) {
+        if (!kept_) return;
         // A handler waiting in a box cannot be saved; the clock stands still
         // and nothing changes until OK.
         mix(runtime.messageBoxOpen() ? "box " + runtime.messageBoxText() : SaveState::capture(runtime).text());
@@ -41,6 +47,7 @@ private:
         digest_ = (digest_ ^ 0xFF) * 1099511628211ull;
     }
 
+    bool kept_;
     std::uint64_t digest_ = 1469598103934665603ull;
     std::vector<std::uint64_t> marks_;
 };

@@ -47,8 +47,9 @@ constexpr const char* kMaps[] = {"Form3", "Form7", "Form9", "Form13", "Form14", 
 
 class RandomPlayer : public Host {
 public:
-    RandomPlayer(std::uint64_t seed, long events, bool skipIdleTicks)
-        : rng_(seed), budget_(events), skipIdleTicks_(skipIdleTicks) {}
+    // `bothWays`: one of two games played both ways, keeping its trail.
+    RandomPlayer(std::uint64_t seed, long events, bool skipIdleTicks, bool bothWays)
+        : rng_(seed), budget_(events), skipIdleTicks_(skipIdleTicks), trail_(bothWays) {}
 
     // Plays games until the event budget is spent; throws Failure.
     void play() {
@@ -263,7 +264,7 @@ int main(int argc, char** argv) {
                       << player.startScene() << ")\n";
             return 1;
         };
-        zorb::RandomPlayer player(seed, events, true);
+        zorb::RandomPlayer player(seed, events, true, bothWays);
         try {
             player.play();
         } catch (const zorb::Failure& f) {
@@ -271,7 +272,7 @@ int main(int argc, char** argv) {
         }
         total += player.eventsPlayed();
         if (!bothWays) continue;
-        zorb::RandomPlayer everyTick(seed, events, false);
+        zorb::RandomPlayer everyTick(seed, events, false, true);
         try {
             everyTick.play();
         } catch (const zorb::Failure& f) {

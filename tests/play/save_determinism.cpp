@@ -53,7 +53,11 @@ struct OutOfEvents {};
 // Events are script lines: click, wait, ok, set, draw.
 class Session : public Host {
 public:
-    Session(std::uint64_t seed, bool skipIdleTicks) : rng_(seed), skipIdleTicks_(skipIdleTicks) { fresh(); }
+    // `bothWays`: one of two sessions played both ways, keeping its trail.
+    Session(std::uint64_t seed, bool skipIdleTicks, bool bothWays)
+        : rng_(seed), skipIdleTicks_(skipIdleTicks), trail_(bothWays) {
+        fresh();
+    }
 
     Runtime& runtime() { return *runtime_; }
     bool ended() const { return ended_; }
@@ -327,17 +331,17 @@ struct Outcome {
     std::string save;
     std::vector<std::string> events;
     std::string failure;  // empty when the two games agreed
-    play::Trail original, copy;
+    play::Trail original{false}, copy{false};
 };
 
-Outcome checkSeed(std::uint64_t seed, int maxBefore, int after, bool skipIdleTicks) {
+Outcome checkSeed(std::uint64_t seed, int maxBefore, int after, bool skipIdleTicks, bool bothWays) {
     Outcome out;
     std::mt19937_64 plan(seed);
     const int before = std::uniform_int_distribution<int>(0, maxBefore)(plan);
     const bool intoPlayedGame = seed % 2 == 0;
 
     // The original: played to the save, then on.
-    Session original(plan(), skipIdleTicks);
+    Session original(plan(), skipIdleTicks, bothWays);
     original.startRandomGame();
     for (int played = 0; played < before;) {
         if (original.ended()) original.startRandomGame();
@@ -359,7 +363,7 @@ Outcome checkSeed(std::uint64_t seed, int maxBefore, int after, bool skipIdleTic
     // The copy: a game loaded from the save, playing the same events. Half
     // the time it was in the middle of another game, which the load must
     // wipe out entirely (its timers, windows and values).
-    Session copy(plan(), skipIdleTicks);
+    Session copy(plan(), skipIdleTicks, bothWays);
     if (intoPlayedGame) {
         copy.startRandomGame();
         copy.playRandom(std::uniform_int_distribution<int>(0, 400)(plan));
@@ -422,9 +426,9 @@ int main(int argc, char** argv) {
         }
     }
     for (std::uint64_t seed = first; seed < first + static_cast<std::uint64_t>(seeds); ++seed) {
-        zorb::Outcome o = zorb::checkSeed(seed, maxBefore, after, true);
+        zorb::Outcome o = zorb::checkSeed(seed, maxBefore, after, true, bothWays);
         if (o.failure.empty() && bothWays) {
-            const zorb::Outcome everyTick = zorb::checkSeed(seed, maxBefore, after, false);
+            const zorb::Outcome everyTick = zorb::checkSeed(seed, maxBefore, after, false, true);
             using zorb::play::Trail;
             if (!everyTick.failure.empty()) {
                 o = everyTick;
