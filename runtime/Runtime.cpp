@@ -45,10 +45,14 @@ std::optional<GameTime> Runtime::nextDue() const {
 }
 
 // Ticks due at the same time run in the order their timers were armed.
+bool Runtime::ticksBefore(const Timer& a, const Timer& b) {
+    return a.due_ < b.due_ || (a.due_ == b.due_ && a.armOrder_ < b.armOrder_);
+}
+
 Timer* Runtime::nextTimer() const {
     Timer* next = nullptr;
     for (Timer* t : armed_) {
-        if (!next || t->due_ < next->due_ || (t->due_ == next->due_ && t->armOrder_ < next->armOrder_)) next = t;
+        if (!next || ticksBefore(*t, *next)) next = t;
     }
     return next;
 }
@@ -137,9 +141,7 @@ struct Run {
 void Runtime::skipIdleTicks(GameTime time) {
     const Timer* busy = nullptr;
     for (const Timer* t : armed_) {
-        if (!idle(*t) && (!busy || t->due_ < busy->due_ || (t->due_ == busy->due_ && t->armOrder_ < busy->armOrder_))) {
-            busy = t;
-        }
+        if (!idle(*t) && (!busy || ticksBefore(*t, *busy))) busy = t;
     }
     // Up to and including `end`; at `end` itself only a first tick armed
     // before the busy timer comes before it (any later one was armed after).

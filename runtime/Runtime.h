@@ -107,6 +107,7 @@ private:
         host_->log(now_, event);
     }
     void changed() { ++changes_; }
+    static bool ticksBefore(const Timer& a, const Timer& b);
     bool idle(const Timer& timer) const;
     Timer* nextTimer() const;
     void tick(Timer& timer);
