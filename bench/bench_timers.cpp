@@ -33,6 +33,9 @@ private:
 void BM_OneHourTwoMillisecondTimers(benchmark::State& state) {
     QuietHost host;
     zorb::Runtime rt(host);
+    // The queue itself, every tick delivered: left alone, these watchers
+    // would be found idle and the hour run in one jump (see OneHourIn).
+    rt.setSkipIdleTicks(false);
     TwoWatchers scene(rt);
     scene.show();
     constexpr zorb::GameTime kHour = 3'600'000;

@@ -28,7 +28,9 @@ Control::Control(Scene& scene, ControlKind kind, int number)
 std::string Control::name() const { return prefix(kind_) + std::to_string(number_); }
 
 void Control::changed() const {
-    if (scene_.visible()) scene_.runtime().touch();
+    Runtime& runtime = scene_.runtime();
+    runtime.changed();
+    if (scene_.visible()) runtime.touch();
 }
 
 void VisualControl::setVisible(bool visible) {
@@ -147,11 +149,14 @@ void Timer::reset() {
 void Timer::setInterval(int interval) {
     if (!live()) return;
     if (interval < 0) interval = 0;
+    Runtime& runtime = scene().runtime();
+    // Stopping a stopped timer changes nothing; any (re)start moves its tick.
+    if (interval > 0 || interval_ != 0 || armed_) runtime.changed();
     interval_ = interval;
     if (interval > 0) {
-        scene().runtime().arm(*this);
+        runtime.arm(*this);
     } else {
-        scene().runtime().disarm(*this);
+        runtime.disarm(*this);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
@@ -243,6 +244,9 @@ private:
     GameTime due_ = 0;
     long long armOrder_ = 0;
     long long generation_ = 0;  // bumped on every (re)arm and stop
+    // The runtime's change count after the last tick that changed nothing;
+    // the timer is idle while the count stays there.
+    std::uint64_t quietAt_ = ~std::uint64_t{0};
 };
 
 // A straight line drawn on the scene; decoration only.

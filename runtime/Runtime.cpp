@@ -1,13 +1,24 @@
 #include "runtime/Runtime.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <tuple>
 
 #include "runtime/Controls.h"
 #include "runtime/Scene.h"
 
 namespace zorb {
 
-Runtime::Runtime(Host& host) : host_(&host) {}
+namespace {
+
+bool everyTickAsked() {
+    const char* every = std::getenv("ZORBLAND_EVERY_TICK");
+    return every && *every && std::string_view(every) != "0";
+}
+
+}  // namespace
+
+Runtime::Runtime(Host& host) : host_(&host), skipIdle_(!everyTickAsked()) {}
 
 // --- timers ----------------------------------------------------------------
 
@@ -33,30 +44,132 @@ std::optional<GameTime> Runtime::nextDue() const {
     return due;
 }
 
+// Ticks due at the same time run in the order their timers were armed.
+bool Runtime::ticksBefore(const Timer& a, const Timer& b) {
+    return a.due_ < b.due_ || (a.due_ == b.due_ && a.armOrder_ < b.armOrder_);
+}
+
+Timer* Runtime::nextTimer() const {
+    Timer* next = nullptr;
+    for (Timer* t : armed_) {
+        if (!next || ticksBefore(*t, *next)) next = t;
+    }
+    return next;
+}
+
 void Runtime::advanceTo(GameTime time) {
     if (boxOpen_) return;  // the clock stands still while a box is open
-    // Ticks due at the same time run in the order their timers were armed.
-    auto before = [](const Timer& a, const Timer& b) {
-        return a.due_ < b.due_ || (a.due_ == b.due_ && a.armOrder_ < b.armOrder_);
-    };
     for (;;) {
-        Timer* next = nullptr;
-        for (Timer* t : armed_) {
-            if (!next || before(*t, *next)) next = t;
-        }
+        Timer* next = nextTimer();
         if (!next || next->due_ > time) break;
-
-        now_ = next->due_;
-        disarm(*next);
-        const long long generation = next->generation_;
-        if (next->onTimer_) next->onTimer_();
-        // A running timer is due again one interval after this tick, unless
-        // its handler set the interval itself (or its scene went away).
-        if (next->generation_ == generation && next->interval_ > 0 && next->scene().loaded()) {
-            arm(*next);
+        if (skipIdle_ && idle(*next)) {
+            skipIdleTicks(time);
+        } else {
+            tick(*next);
         }
     }
     now_ = std::max(now_, time);
+}
+
+void Runtime::tick(Timer& timer) {
+    now_ = timer.due_;
+    disarm(timer);
+    const long long generation = timer.generation_;
+    const std::uint64_t before = changes_;
+    if (timer.onTimer_) timer.onTimer_();
+    // A running timer is due again one interval after this tick, unless
+    // its handler set the interval itself (or its scene went away).
+    if (timer.generation_ == generation && timer.interval_ > 0 && timer.scene().loaded()) {
+        arm(timer);
+        if (changes_ == before) timer.quietAt_ = changes_;
+    }
+}
+
+// --- idling ------------------------------------------------------------------
+//
+// A handler sees only the game: control values, scenes, timer intervals.
+// None of that moves while nothing changes (the clock and the due times it
+// cannot read), so a tick that changed nothing would change nothing again.
+
+bool Runtime::idle(const Timer& timer) const { return timer.armed_ && timer.quietAt_ == changes_; }
+
+std::optional<GameTime> Runtime::nextWake() const {
+    if (!skipIdle_) return nextDue();
+    std::optional<GameTime> due;
+    for (const Timer* t : armed_) {
+        if (!idle(*t) && (!due || t->due_ < *due)) due = t->due_;
+    }
+    return due;
+}
+
+namespace {
+
+// One idle timer's ticks in a jump: at first, first + interval, … , last.
+struct Run {
+    Timer* timer;
+    GameTime first;
+    GameTime interval;
+    long long order;  // its arming order before the jump
+    long long count = 0;
+
+    GameTime last() const { return first + (count - 1) * interval; }
+    // Ticks strictly before `time`.
+    long long before(GameTime time) const {
+        return time <= first ? 0 : std::min(count, (time - 1 - first) / interval + 1);
+    }
+    bool ticksAt(GameTime time) const {
+        return time >= first && (time - first) % interval == 0 && (time - first) / interval < count;
+    }
+    // Where its tick at `time` falls among the other ticks at that time. The
+    // first tick of the jump keeps the arming order it had, older than any
+    // given in the jump. A later one was armed at its previous tick: the
+    // longer the interval, the earlier that was; of two with the same
+    // interval (and so in step since the later one's first tick) the later
+    // starter went first then and ever since.
+    std::tuple<int, long long, GameTime, long long> rankAt(GameTime time) const {
+        if (time == first) return {0, order, 0, 0};
+        return {1, -interval, -first, order};
+    }
+};
+
+}  // namespace
+
+// Runs every idle tick that comes before the next tick that may change
+// something (or up to `time`) in one step: the idle timers end due and
+// ordered exactly as if each tick had been delivered, and the arm counter
+// has counted every one of them.
+void Runtime::skipIdleTicks(GameTime time) {
+    const Timer* busy = nullptr;
+    for (const Timer* t : armed_) {
+        if (!idle(*t) && (!busy || ticksBefore(*t, *busy))) busy = t;
+    }
+    // Up to and including `end`; at `end` itself only a first tick armed
+    // before the busy timer comes before it (any later one was armed after).
+    const GameTime end = busy && busy->due_ <= time ? busy->due_ : time;
+    std::vector<Run> runs;
+    for (Timer* t : armed_) {
+        if (!idle(*t) || t->due_ > end) continue;
+        Run run{t, t->due_, t->interval_, t->armOrder_};
+        run.count = (end - run.first) / run.interval + 1;
+        if (busy && end == busy->due_ && run.last() == end && !(end == run.first && run.order < busy->armOrder_)) {
+            --run.count;
+        }
+        if (run.count > 0) runs.push_back(run);
+    }
+    for (const Run& run : runs) {
+        const GameTime last = run.last();
+        const auto rank = run.rankAt(last);
+        long long place = 0;  // ticks of the jump up to and including this one
+        for (const Run& other : runs) {
+            place += other.before(last);
+            if (other.ticksAt(last) && other.rankAt(last) <= rank) ++place;
+        }
+        Timer& t = *run.timer;
+        t.due_ = last + run.interval;
+        t.armOrder_ = armCounter_ + place;
+        now_ = std::max(now_, last);
+    }
+    for (const Run& run : runs) armCounter_ += run.count;
 }
 
 // --- scenes ----------------------------------------------------------------
@@ -74,6 +187,7 @@ void Runtime::bringToFront(Scene& scene) {
     const bool wasBehind = it != zOrder_.end();
     if (wasBehind) zOrder_.erase(it);
     zOrder_.insert(zOrder_.begin(), &scene);
+    changed();
     touch();
     if (wasBehind) scene.Form_Activate();
 }

@@ -41,6 +41,26 @@ public:
     // When the next tick is due, if any timer is running.
     std::optional<GameTime> nextDue() const;
 
+    // --- idling ----------------------------------------------------------
+    // A timer whose last tick changed nothing, with nothing changed since,
+    // will change nothing on any later tick either: its handler sees the same
+    // game. advanceTo() runs such idle ticks in one jump, leaving due times,
+    // the arm counter and the order of ties as delivering each would have.
+    // When the next tick is due that may change something: the earliest
+    // running timer that is not idle. None when every running timer is idle:
+    // nothing changes until the next input, and a window can sleep till then.
+    std::optional<GameTime> nextWake() const;
+    // Off, every tick is delivered one by one (to compare the two ways).
+    // On unless the environment sets ZORBLAND_EVERY_TICK to anything but 0.
+    void setSkipIdleTicks(bool on) { skipIdle_ = on; }
+    bool skipsIdleTicks() const { return skipIdle_; }
+    // Grows with every change to the game: a control value, a scene's load
+    // state, caller or window order, a timer set or stopped, a fixed draw, a
+    // transcript line (show, unload, box, beep, draw, end) or a loaded save.
+    // The runtime's own re-arming of a periodic timer after its tick is not
+    // counted.
+    std::uint64_t changes() const { return changes_; }
+
     // --- input -----------------------------------------------------------
     // A click aimed at a control, as the player or a script makes it. It
     // reaches the control's handler only when no box is open, the scene is
@@ -53,7 +73,10 @@ public:
     // A choice 1..4: Int(r × 4 + 1), r from a generator reseeded from the
     // clock right before the draw, unless a draw has been fixed in advance.
     int draw();
-    void fixNextDraw(int outcome) { fixedDraws_.push_back(outcome); }
+    void fixNextDraw(int outcome) {
+        fixedDraws_.push_back(outcome);
+        changed();
+    }
     [[noreturn]] void end();
 
     // --- what a window system reads -------------------------------------
@@ -76,6 +99,7 @@ public:
     const SaveRules& saveRules() const { return saveRules_; }
 
 private:
+    friend class Control;
     friend class Scene;
     friend class Timer;
     friend class SaveState;
@@ -84,7 +108,16 @@ private:
     void sceneUnloaded(Scene& scene);
     void arm(Timer& timer);
     void disarm(Timer& timer);
-    void log(const std::string& event) { host_->log(now_, event); }
+    void log(const std::string& event) {
+        changed();
+        host_->log(now_, event);
+    }
+    void changed() { ++changes_; }
+    static bool ticksBefore(const Timer& a, const Timer& b);
+    bool idle(const Timer& timer) const;
+    Timer* nextTimer() const;
+    void tick(Timer& timer);
+    void skipIdleTicks(GameTime time);
 
     Host* host_;
     GameTime now_ = 0;
@@ -97,6 +130,8 @@ private:
     std::deque<int> fixedDraws_;
     std::uint64_t revision_ = 0;
     SaveRules saveRules_;
+    std::uint64_t changes_ = 0;
+    bool skipIdle_;
 };
 
 }  // namespace zorb

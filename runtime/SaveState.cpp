@@ -289,6 +289,7 @@ void SaveState::restore(Runtime& runtime) const {
     runtime.fixedDraws_.assign(draws_.begin(), draws_.end());
     runtime.zOrder_.clear();
     for (const int i : order_) runtime.zOrder_.push_back(scenes[i]);
+    runtime.changed();
     runtime.touch();
 }
 

@@ -27,6 +27,7 @@ void Scene::show() {
     }
     if (!visible_) {
         visible_ = true;
+        runtime_.changed();
         runtime_.touch();
     }
     runtime_.bringToFront(*this);
@@ -43,7 +44,10 @@ void Scene::unload() {
 }
 
 void Scene::closeWith(Scene& caller) {
-    if (loaded_ && caller.loaded_ && &caller != this) caller_ = &caller;
+    if (loaded_ && caller.loaded_ && &caller != this && caller_ != &caller) {
+        caller_ = &caller;
+        runtime_.changed();
+    }
 }
 
 Control* Scene::findControl(std::string_view name) const {

@@ -10,7 +10,9 @@
 //   - peak memory (goal: 80 MB or less);
 // and in process, in a real window: an arrow key to the hero drawn on his
 // new cell (goal: 30 ms or less).
-// Pass --no-window to skip the measurements of the real binary.
+// Pass --no-window to skip the measurements of the real binary, --short to
+// run every measure briefly, only to show that each one runs to its end (the
+// tests do; the figures then mean nothing).
 #include <benchmark/benchmark.h>
 #include <SDL.h>
 #include <signal.h>
@@ -23,6 +25,7 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -45,6 +48,17 @@ namespace {
 using namespace zorb;
 using namespace zorb::desktop;
 using namespace zorb::screen;
+
+// How long each measure runs: in full, or --short.
+struct Lengths {
+    int firstFrameRuns = 10;
+    int steps = 30;
+    int settleMs = 2000;
+    int idleMs = 10000;
+    int openingMs = 4500;  // the title, then the introduction
+};
+Lengths lengths;
+const Lengths kShort{1, 2, 500, 1000, 1000};
 
 class SilentHost : public Host {
 public:
@@ -147,19 +161,20 @@ pid_t startXvfb() {
         _exit(127);
     }
     close(fds[1]);
-    char buf[32] = {};
-    const ssize_t n = read(fds[0], buf, sizeof buf - 1);
+    // Xvfb writes the number and then a newline, and gives up (exits) if the
+    // newline cannot be written: read on until it has come.
+    std::string number;
+    char c = 0;
+    while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
     close(fds[0]);
-    if (n <= 0) return 0;
-    std::string display = ":" + std::string(buf, static_cast<std::size_t>(n));
-    display.erase(display.find_last_not_of("\n") + 1);
-    setenv("DISPLAY", display.c_str(), 1);
+    if (number.empty()) return 0;
+    setenv("DISPLAY", (":" + number).c_str(), 1);
     return pid;
 }
 
 void firstFrame() {
     std::vector<double> ms;
-    for (int run = 0; run < 10; ++run) {
+    for (int run = 0; run < lengths.firstFrameRuns; ++run) {
         int fds[2];
         if (pipe(fds) != 0) return;
         const long long before = monotonicMicros();
@@ -208,10 +223,10 @@ long peakKilobytes(pid_t pid) {
 
 void idleInTheSecondTown() {
     const pid_t pid = spawn({ZORBLAND_BINARY, "--start", "Form13"}, {"SDL_AUDIODRIVER=dummy"}, -1);
-    std::this_thread::sleep_for(std::chrono::seconds(2));  // started and settled
+    std::this_thread::sleep_for(std::chrono::milliseconds(lengths.settleMs));  // started and settled
     const double cpu0 = cpuSeconds(pid);
     const long long t0 = monotonicMicros();
-    std::this_thread::sleep_for(std::chrono::seconds(10));
+    std::this_thread::sleep_for(std::chrono::milliseconds(lengths.idleMs));
     const double cpu1 = cpuSeconds(pid);
     const long long t1 = monotonicMicros();
     const long peak = peakKilobytes(pid);
@@ -225,7 +240,7 @@ void idleInTheSecondTown() {
 
 void peakThroughTheOpening() {
     const pid_t pid = spawn({ZORBLAND_BINARY}, {"SDL_AUDIODRIVER=dummy"}, -1);
-    std::this_thread::sleep_for(std::chrono::milliseconds(4500));  // the title, then the introduction
+    std::this_thread::sleep_for(std::chrono::milliseconds(lengths.openingMs));
     const long peak = peakKilobytes(pid);
     kill(pid, SIGTERM);
     int status = 0;
@@ -238,14 +253,21 @@ void peakThroughTheOpening() {
 // and the time taken when the frame that shows the hero moved is presented.
 class ArrowProbe : public Clock {
 public:
-    static constexpr int kSamples = 30;
     Runtime* runtime = nullptr;
     Form13* town = nullptr;
     Desktop* desktop = nullptr;
     std::vector<double> ms;
 
     std::uint64_t now() override { return system_.now(); }
-    bool poll(SDL_Event& event) override { return system_.poll(event); }
+    bool poll(SDL_Event& event) override {
+        if (keyUp_) {
+            // A tap: a key held down would walk on, step after step.
+            event = *keyUp_;
+            keyUp_.reset();
+            return true;
+        }
+        return system_.poll(event);
+    }
     bool wait(SDL_Event& event, int timeoutMs) override {
         // Called right after each frame is presented.
         const bool drawn = desktop->upToDate();
@@ -254,7 +276,7 @@ public:
             pressedAt_ = -1;
             nextPress_ = monotonicMicros() + 200'000;  // let the arrows come back
         }
-        if (static_cast<int>(ms.size()) == kSamples) throw Exit{0};
+        if (static_cast<int>(ms.size()) == lengths.steps) throw Exit{0};
         if (pressedAt_ < 0 && monotonicMicros() >= nextPress_ && town->Command1.visible()) {
             // Up from the start cell, down again: two plain floor cells.
             event = {};
@@ -262,6 +284,8 @@ public:
             event.key.keysym.sym = ms.size() % 2 == 0 ? SDLK_UP : SDLK_DOWN;
             topAtPress_ = town->Image61.top();
             pressedAt_ = monotonicMicros();
+            keyUp_ = event;
+            keyUp_->type = SDL_KEYUP;
             return true;
         }
         const long long untilPress = (nextPress_ - monotonicMicros()) / 1000 + 1;
@@ -274,6 +298,7 @@ private:
     long long pressedAt_ = -1;
     long long nextPress_ = monotonicMicros() + 1'000'000;  // started and settled
     float topAtPress_ = 0;
+    std::optional<SDL_Event> keyUp_;
 };
 
 void arrowToHeroDrawn() {
@@ -310,6 +335,9 @@ int main(int argc, char** argv) {
     for (int i = 0; i < argc; ++i) {
         if (std::strcmp(argv[i], "--no-window") == 0) {
             window = false;
+        } else if (std::strcmp(argv[i], "--short") == 0) {
+            lengths = kShort;
+            args.push_back(const_cast<char*>("--benchmark_min_time=0.001"));
         } else {
             args.push_back(argv[i]);
         }

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "runtime/SaveState.h"
+
 namespace zorb::test {
 
 Harness::Harness() : runtime(*this), game(runtime) {}
@@ -30,11 +32,17 @@ ClickResult Harness::click(const std::string& path) {
     ClickResult result = ClickResult::NotLoaded;
     Control& c = control(path);
     guarded([&] { result = runtime.click(c); });
+    keepState();
     return result;
 }
 
 void Harness::wait(GameTime ms) {
     guarded([&] { runtime.advance(ms); });
+    keepState();
+}
+
+void Harness::keepState() {
+    if (keepStates && !runtime.messageBoxOpen()) states.push_back(SaveState::capture(runtime).text());
 }
 
 std::string Harness::store(int field) const {
@@ -77,6 +85,7 @@ void Harness::set(const std::string& path, const std::string& value) {
     } else {
         throw std::invalid_argument(path + " is not a TextBox or a Label");
     }
+    keepState();
 }
 
 bool Harness::visible(const std::string& path) const { return control(path).visible(); }

@@ -50,6 +50,11 @@ public:
     std::vector<std::string> takeBoxes();  // and forget them
     bool ended = false;                 // End was reached
     std::function<void(const std::string&)> whileBoxOpen;
+    // With `keepStates`, the whole game as a save holds it (clock, windows,
+    // every control, every armed timer with its due time and arming order)
+    // after every click, wait and value written.
+    bool keepStates = false;
+    std::vector<std::string> states;
 
     void messageBox(const std::string& text) override;
     void beep() override {}
@@ -58,6 +63,7 @@ public:
 private:
     template <class F>
     void guarded(F&& f);
+    void keepState();
 };
 
 }  // namespace zorb::test

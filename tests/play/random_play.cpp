@@ -4,7 +4,10 @@
 // and UndefinedBehaviorSanitizer, so a memory fault or undefined behaviour
 // anywhere in the game stops the run as well.
 //
-//   zorb_random_play [--seeds N] [--first-seed S] [--events M] [--out DIR]
+//   zorb_random_play [--seeds N] [--first-seed S] [--events M] [--out DIR] [--both-ways]
+//
+// With --both-ways every seed is played twice, idle ticks run in a jump and
+// every tick delivered, and the two games must agree after every event.
 //
 // A failing seed is written out as a script that replays it:
 //   zorbland --headless --script DIR/random_play_seed_S.script --start SCENE
@@ -19,6 +22,7 @@
 #include <vector>
 
 #include "RandomMoves.h"
+#include "Trail.h"
 #include "runtime/Controls.h"
 #include "runtime/Runtime.h"
 #include "scenes/Game.h"
@@ -43,7 +47,9 @@ constexpr const char* kMaps[] = {"Form3", "Form7", "Form9", "Form13", "Form14", 
 
 class RandomPlayer : public Host {
 public:
-    RandomPlayer(std::uint64_t seed, long events) : rng_(seed), budget_(events) {}
+    // `bothWays`: one of two games played both ways, keeping its trail.
+    RandomPlayer(std::uint64_t seed, long events, bool skipIdleTicks, bool bothWays)
+        : rng_(seed), budget_(events), skipIdleTicks_(skipIdleTicks), trail_(bothWays) {}
 
     // Plays games until the event budget is spent; throws Failure.
     void play() {
@@ -53,6 +59,7 @@ public:
     const std::string& script() const { return script_; }
     const std::string& startScene() const { return startScene_; }
     long eventsPlayed() const { return played_; }
+    const play::Trail& trail() const { return trail_; }
 
     void messageBox(const std::string&) override {
         if (++boxDepth_ > 1) fail("a message box opened inside another");
@@ -80,14 +87,16 @@ public:
                 record("wait " + std::to_string(pick(1, 3000)));  // ignored: the clock stands still
             }
             if (runtime_->now() != now || runtime_->revision() != before) fail("the game moved while a box was open");
+            trail_.mark(*runtime_);
         }
     }
     void beep() override {}
-    void log(GameTime, const std::string&) override {}
+    void log(GameTime time, const std::string& event) override { trail_.line(time, event); }
 
 private:
     void playOneGame() {
         Runtime runtime(*this);
+        runtime.setSkipIdleTicks(skipIdleTicks_);
         Game game(runtime);
         runtime_ = &runtime;
         game_ = &game;
@@ -111,6 +120,7 @@ private:
             while (budget_ > 0) {
                 step();
                 check();
+                trail_.mark(runtime);
             }
         } catch (const Exit&) {
             // End: this game is over; the next one starts afresh.
@@ -206,6 +216,8 @@ private:
 
     std::mt19937_64 rng_;
     long budget_;
+    bool skipIdleTicks_;
+    play::Trail trail_;
     long played_ = 0;
     Runtime* runtime_ = nullptr;
     Game* game_ = nullptr;
@@ -223,12 +235,18 @@ int main(int argc, char** argv) {
     long seeds = 100, events = 10000;
     std::uint64_t first = 1;
     std::string out = ".";
-    for (int i = 1; i + 1 < argc; i += 2) {
+    bool bothWays = false;
+    for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        if (a == "--seeds") seeds = std::atol(argv[i + 1]);
-        else if (a == "--events") events = std::atol(argv[i + 1]);
-        else if (a == "--first-seed") first = std::strtoull(argv[i + 1], nullptr, 10);
-        else if (a == "--out") out = argv[i + 1];
+        if (a == "--both-ways") {
+            bothWays = true;
+            continue;
+        }
+        const char* value = i + 1 < argc ? argv[++i] : "";
+        if (a == "--seeds") seeds = std::atol(value);
+        else if (a == "--events") events = std::atol(value);
+        else if (a == "--first-seed") first = std::strtoull(value, nullptr, 10);
+        else if (a == "--out") out = value;
         else {
             std::cerr << "zorb_random_play: unknown option " << a << "\n";
             return 2;
@@ -236,20 +254,36 @@ int main(int argc, char** argv) {
     }
     long total = 0;
     for (std::uint64_t seed = first; seed < first + static_cast<std::uint64_t>(seeds); ++seed) {
-        zorb::RandomPlayer player(seed, events);
-        try {
-            player.play();
-        } catch (const zorb::Failure& f) {
+        // A failing seed is written out as the script of its moves.
+        auto report = [&](const zorb::RandomPlayer& player, const std::string& what) {
             const std::string file = out + "/random_play_seed_" + std::to_string(seed) + ".script";
             std::ofstream(file) << "# zorbland --headless --script " << file << " --start " << player.startScene()
-                                << "\n# " << f.what << "\n" << player.script();
-            std::cerr << "seed " << seed << ": " << f.what << " (after " << player.eventsPlayed()
+                                << "\n# " << what << "\n" << player.script();
+            std::cerr << "seed " << seed << ": " << what << " (after " << player.eventsPlayed()
                       << " events; replay: zorbland --headless --script " << file << " --start "
                       << player.startScene() << ")\n";
             return 1;
+        };
+        zorb::RandomPlayer player(seed, events, true, bothWays);
+        try {
+            player.play();
+        } catch (const zorb::Failure& f) {
+            return report(player, f.what);
         }
         total += player.eventsPlayed();
+        if (!bothWays) continue;
+        zorb::RandomPlayer everyTick(seed, events, false, true);
+        try {
+            everyTick.play();
+        } catch (const zorb::Failure& f) {
+            return report(everyTick, f.what + " (every tick delivered)");
+        }
+        if (const auto event = zorb::play::Trail::firstDifference(player.trail(), everyTick.trail())) {
+            return report(player, "with every tick delivered the game went another way after event " +
+                                      std::to_string(event) + " (ZORBLAND_EVERY_TICK=1)");
+        }
     }
-    std::cout << "random play: " << seeds << " seeds, " << total << " events, no fault\n";
+    std::cout << "random play: " << seeds << " seeds, " << total << " events, no fault"
+              << (bothWays ? ", the same with every tick delivered" : "") << "\n";
     return 0;
 }

@@ -13,7 +13,11 @@
 // places far off the screen). The game accepts it, so it must play on from
 // it, under the sanitizers, the same way twice.
 //
-//   zorb_save_determinism [--seeds N] [--first-seed S] [--events M] [--after K] [--out DIR]
+//   zorb_save_determinism [--seeds N] [--first-seed S] [--events M] [--after K] [--out DIR] [--both-ways]
+//
+// With --both-ways every seed is checked twice, idle ticks run in a jump and
+// every tick delivered, and both ways must agree after every event, in the
+// original game and in the loaded one.
 //
 // The save falls somewhere in the first M events of a seed's game; K events
 // follow it. A failing seed leaves its save and the events after it in DIR,
@@ -34,6 +38,7 @@
 #include <vector>
 
 #include "RandomMoves.h"
+#include "Trail.h"
 #include "runtime/Controls.h"
 #include "runtime/Runtime.h"
 #include "runtime/SaveState.h"
@@ -56,7 +61,11 @@ struct OutOfEvents {};
 // Events are script lines: click, wait, ok, set, draw.
 class Session : public Host {
 public:
-    explicit Session(std::uint64_t seed) : rng_(seed) { fresh(); }
+    // `bothWays`: one of two sessions played both ways, keeping its trail.
+    Session(std::uint64_t seed, bool skipIdleTicks, bool bothWays)
+        : rng_(seed), skipIdleTicks_(skipIdleTicks), trail_(bothWays) {
+        fresh();
+    }
 
     Runtime& runtime() { return *runtime_; }
     bool ended() const { return ended_; }
@@ -124,6 +133,7 @@ public:
     }
     const std::vector<std::string>& events() const { return events_; }
     const std::vector<std::string>& seen() const { return seen_; }
+    const play::Trail& trail() const { return trail_; }
 
     void messageBox(const std::string&) override {
         for (;;) {
@@ -146,11 +156,13 @@ public:
             if (keeping_ && !replay_) events_.push_back(event);
             if (event == "ok") return;
             run(event);
+            trail_.mark(*runtime_);
         }
     }
     void beep() override {}  // the runtime has written its transcript line
     void log(GameTime time, const std::string& event) override {
         keep(std::to_string(time) + " " + event);
+        trail_.line(time, event);
         if (event == "end") ended_ = true;
     }
 
@@ -158,6 +170,7 @@ private:
     void fresh() {
         game_.reset();
         runtime_ = std::make_unique<Runtime>(*this);
+        runtime_->setSkipIdleTicks(skipIdleTicks_);
         game_ = std::make_unique<Game>(*runtime_);
         ended_ = false;
     }
@@ -234,6 +247,7 @@ private:
     // control value, after each event: ticks leave no transcript line of
     // their own, but their effects show here.
     void afterEvent(const std::string& event) {
+        trail_.mark(*runtime_);
         if (!keeping_) return;
         std::string line = "after " + event + ": " + std::to_string(runtime_->now()) + " |";
         for (const Scene* s : runtime_->zOrder()) line += " " + s->name() + (s->visible() ? "" : "(hidden)");
@@ -278,6 +292,8 @@ private:
     int pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
 
     std::mt19937_64 rng_;
+    bool skipIdleTicks_;
+    play::Trail trail_;
     std::unique_ptr<Runtime> runtime_;
     std::unique_ptr<Game> game_;
     bool ended_ = false;
@@ -396,16 +412,17 @@ struct Outcome {
     std::string save;
     std::vector<std::string> events;
     std::string failure;  // empty when the two games agreed
+    play::Trail original{false}, copy{false};
 };
 
-Outcome checkSeed(std::uint64_t seed, int maxBefore, int after) {
+Outcome checkSeed(std::uint64_t seed, int maxBefore, int after, bool skipIdleTicks, bool bothWays) {
     Outcome out;
     std::mt19937_64 plan(seed);
     const int before = std::uniform_int_distribution<int>(0, maxBefore)(plan);
     const bool intoPlayedGame = seed % 2 == 0;
 
     // The original: played to the save, then on.
-    Session original(plan());
+    Session original(plan(), skipIdleTicks, bothWays);
     original.startRandomGame();
     for (int played = 0; played < before;) {
         if (original.ended()) original.startRandomGame();
@@ -436,7 +453,7 @@ Outcome checkSeed(std::uint64_t seed, int maxBefore, int after) {
     // The copy: a game loaded from the save, playing the same events. Half
     // the time it was in the middle of another game, which the load must
     // wipe out entirely (its timers, windows and values).
-    Session copy(plan());
+    Session copy(plan(), skipIdleTicks, bothWays);
     if (intoPlayedGame) {
         copy.startRandomGame();
         copy.playRandom(std::uniform_int_distribution<int>(0, 400)(plan));
@@ -454,6 +471,8 @@ Outcome checkSeed(std::uint64_t seed, int maxBefore, int after) {
         out.failure = "the loaded game waited in a message box the original never opened";
     }
     const std::string finalCopy = SaveState::capture(copy.runtime()).text();
+    out.original = original.trail();
+    out.copy = copy.trail();
 
     const auto& a = original.seen();
     const auto& b = copy.seen();
@@ -478,20 +497,40 @@ int main(int argc, char** argv) {
     int maxBefore = 1500, after = 300;
     std::uint64_t first = 1;
     std::string out = ".";
-    for (int i = 1; i + 1 < argc; i += 2) {
+    bool bothWays = false;
+    for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        if (a == "--seeds") seeds = std::atol(argv[i + 1]);
-        else if (a == "--events") maxBefore = std::atoi(argv[i + 1]);
-        else if (a == "--after") after = std::atoi(argv[i + 1]);
-        else if (a == "--first-seed") first = std::strtoull(argv[i + 1], nullptr, 10);
-        else if (a == "--out") out = argv[i + 1];
+        if (a == "--both-ways") {
+            bothWays = true;
+            continue;
+        }
+        const char* value = i + 1 < argc ? argv[++i] : "";
+        if (a == "--seeds") seeds = std::atol(value);
+        else if (a == "--events") maxBefore = std::atoi(value);
+        else if (a == "--after") after = std::atoi(value);
+        else if (a == "--first-seed") first = std::strtoull(value, nullptr, 10);
+        else if (a == "--out") out = value;
         else {
             std::cerr << "zorb_save_determinism: unknown option " << a << "\n";
             return 2;
         }
     }
     for (std::uint64_t seed = first; seed < first + static_cast<std::uint64_t>(seeds); ++seed) {
-        const zorb::Outcome o = zorb::checkSeed(seed, maxBefore, after);
+        zorb::Outcome o = zorb::checkSeed(seed, maxBefore, after, true, bothWays);
+        if (o.failure.empty() && bothWays) {
+            const zorb::Outcome everyTick = zorb::checkSeed(seed, maxBefore, after, false, true);
+            using zorb::play::Trail;
+            if (!everyTick.failure.empty()) {
+                o = everyTick;
+                o.failure += " (every tick delivered)";
+            } else if (const auto event = Trail::firstDifference(o.original, everyTick.original)) {
+                o.failure = "with every tick delivered the original went another way after event " +
+                            std::to_string(event) + " (ZORBLAND_EVERY_TICK=1)";
+            } else if (const auto event = Trail::firstDifference(o.copy, everyTick.copy)) {
+                o.failure = "with every tick delivered the loaded game went another way after event " +
+                            std::to_string(event) + " (ZORBLAND_EVERY_TICK=1)";
+            }
+        }
         if (o.failure.empty()) continue;
         const std::string base = out + "/save_determinism_seed_" + std::to_string(seed);
         std::ofstream(base + ".save", std::ios::binary) << o.save;
@@ -501,6 +540,7 @@ int main(int argc, char** argv) {
                   << ".save --script " << base << ".script\n";
         return 1;
     }
-    std::cout << "save determinism: " << seeds << " seeds, every loaded game went on as the original\n";
+    std::cout << "save determinism: " << seeds << " seeds, every loaded game went on as the original"
+              << (bothWays ? ", the same with every tick delivered" : "") << "\n";
     return 0;
 }

@@ -55,7 +55,12 @@ protected:
     Runtime rt{host};
     Probe probe{rt};
     std::vector<std::string> trace;
-    void SetUp() override { probe.trace = &trace; }
+    void SetUp() override {
+        probe.trace = &trace;
+        // These watch the handlers run, which a jump over idle ticks leaves
+        // out (test_idle_ticks.cpp shows the game comes out the same).
+        rt.setSkipIdleTicks(false);
+    }
 };
 
 TEST_F(RuntimeTest, ShowAfterUnloadStartsFromDesignValuesAndRunsLoadAgain) {

@@ -18,7 +18,7 @@ namespace {
 class Player {
 public:
     Harness h;
-    // Set: the screen is drawn in English after every step and every box.
+    // Set: the screen is drawn in English after every click and every box.
     EnglishEye* eye = nullptr;
 
     // The scene in front (the one being played).
@@ -63,7 +63,7 @@ public:
     std::vector<std::string> boxes() { return h.takeBoxes(); }
 };
 
-void playTheWholeGame(Player& p) {
+void playTheWholeStory(Player& p) {
     Harness& h = p.h;
 
     // Title, introduction.
@@ -363,7 +363,7 @@ void playTheWholeGame(Player& p) {
 
 TEST(WholeGame, PlaysFromTheTitleToTheEndOfTheClosingCards) {
     Player p;
-    playTheWholeGame(p);
+    playTheWholeStory(p);
 }
 
 // In English the same game is played, word for word the same transcript,
@@ -371,25 +371,27 @@ TEST(WholeGame, PlaysFromTheTitleToTheEndOfTheClosingCards) {
 // and message box the route shows, drawn after every click and in every box.
 TEST(WholeGame, InEnglishTheSameGameIsPlayedAndNoJapaneseIsDrawn) {
     Player japanese;
-    playTheWholeGame(japanese);
+    playTheWholeStory(japanese);
 
     EnglishEye eye;
     Player english;
     english.eye = &eye;
     english.h.whileBoxOpen = [&](const std::string&) { eye.look(english.h.runtime); };
-    playTheWholeGame(english);
+    playTheWholeStory(english);
 
     EXPECT_EQ(english.h.events, japanese.h.events);
     EXPECT_GT(eye.frames(), 100) << "the English screen was hardly looked at";
     EXPECT_EQ(eye.japanese(), std::vector<std::string>{}) << "drawn in Japanese on the English screen";
 }
 
-// Every place that can lose ends on the game-over scene, alone on the screen.
-TEST(WholeGame, EveryLossEndsOnTheGameOverScene) {
-    const struct Loss {
-        const char* caller;
-        std::function<void(Player&)> lose;
-    } losses[] = {
+struct Loss {
+    const char* caller;
+    std::function<void(Player&)> lose;
+};
+
+// Every place that can lose, and how.
+const std::vector<Loss>& losses() {
+    static const std::vector<Loss> all = {
         {"Form10", [](Player& p) {  // the ghost's reaper at HP 60
              p.h.setStore(1, "60");
              p.h.startAt("Form10");
@@ -443,13 +445,46 @@ TEST(WholeGame, EveryLossEndsOnTheGameOverScene) {
              p.h.wait(20001);
          }},
     };
-    for (const Loss& loss : losses) {
+    return all;
+}
+
+// Every place that can lose ends on the game-over scene, alone on the screen.
+TEST(WholeGame, EveryLossEndsOnTheGameOverScene) {
+    for (const Loss& loss : losses()) {
         SCOPED_TRACE(loss.caller);
         Player p;
         loss.lose(p);
         EXPECT_EQ(p.h.shownScenes(), std::vector<std::string>{"Form11"});
         EXPECT_FALSE(p.h.loaded(loss.caller));
         EXPECT_FALSE(p.h.ended);
+    }
+}
+
+// Idle ticks run in a jump, or every tick delivered one by one: the story
+// and every loss leave the same transcript and, after every event, the same
+// game down to each timer's due time and arming order.
+TEST(WholeGame, PlaysTheSameWithEveryTickDelivered) {
+    struct Run {
+        std::vector<std::string> events, states;
+    };
+    auto play = [](const std::function<void(Player&)>& moves, bool skipIdleTicks) {
+        Player p;
+        p.h.runtime.setSkipIdleTicks(skipIdleTicks);
+        p.h.keepStates = true;
+        moves(p);
+        return Run{p.h.events, p.h.states};
+    };
+    std::vector<std::pair<std::string, std::function<void(Player&)>>> games = {{"the story", playTheWholeStory}};
+    for (const Loss& loss : losses()) games.emplace_back(std::string("a loss in ") + loss.caller, loss.lose);
+    for (const auto& [name, moves] : games) {
+        SCOPED_TRACE(name);
+        const Run fast = play(moves, true);
+        const Run slow = play(moves, false);
+        EXPECT_EQ(fast.events, slow.events);
+        ASSERT_EQ(fast.states.size(), slow.states.size());
+        for (std::size_t i = 0; i < fast.states.size(); ++i) {
+            ASSERT_EQ(fast.states[i], slow.states[i]) << "after event " << i + 1;
+        }
     }
 }
 
