@@ -53,7 +53,9 @@ void Session::keepCheckpoint() {
 }
 
 int Session::timeout() {
-    std::optional<GameTime> due = runtime_.nextDue();
+    // At a fixed point (every timer only ticks over, changing nothing) the
+    // game sleeps until the player does something: no wake-up at all.
+    std::optional<GameTime> due = runtime_.nextWake();
     if (holdAt_) due = due ? std::min(*due, *holdAt_) : *holdAt_;
     if (heldArrow_ != KeyAction::None && lastWalkPress_) {
         const GameTime next = *lastWalkPress_ + kWalkPaceMs;
