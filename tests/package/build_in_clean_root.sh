@@ -11,8 +11,9 @@ set -eu
 source_dir=$1 work=$2 cache=$3
 . "$(dirname "$0")/clean_root.sh"
 
-rm -rf "$work/out" "$work/build.log"
+rm -rf "$work/out" "$work/skipped"
 mkdir -p "$work/out"
+skip_file=$work/skipped
 version=$(sed -n '1s/^zorbland (\([^)]*\)).*/\1/p' "$source_dir/debian/changelog")
 [ -n "$version" ] || { echo "debian/changelog does not start with a zorbland entry" >&2; exit 1; }
 

@@ -10,6 +10,8 @@ mirror=${ZORB_DEBIAN_MIRROR:-http://deb.debian.org/debian}
 
 skip() {
   echo "skipped: $*"
+  # The tests that check what this one makes say the same reason.
+  [ -n "${skip_file:-}" ] && echo "$*" > "$skip_file"
   exit 77
 }
 
