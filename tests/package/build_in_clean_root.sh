@@ -21,16 +21,6 @@ clean_root_enter "$cache" "$work/root"
 src=/home/player/zorbland-$version
 copy_source "$source_dir" "$src"
 
-step() {  # LOG WHAT COMMAND...: COMMAND's output to LOG, shown when it fails
-  log=$1 what=$2
-  shift 2
-  echo "$what"
-  if ! "$@" > "$log" 2>&1; then
-    tail -n 60 "$log"
-    echo "failed: $what (the whole output: $log)" >&2
-    exit 1
-  fi
-}
 step "$work/apt.log" "installing the Build-Depends" \
   in_root sh -c "apt-get update -qq && apt-get build-dep -y $src"
 start=$(date +%s)

@@ -4,6 +4,7 @@
 # exits 77 (CTest's "skipped") with the reason when this machine cannot make
 # one: not root, no debootstrap, no chroot or mounts, or no mirror.
 #   clean_root_enter CACHE ROOT   then   in_root [--user] COMMAND...
+#   step LOG WHAT COMMAND...      a step told in one line, its output in LOG
 # The root is unmounted and removed when the calling script exits.
 
 mirror=${ZORB_DEBIAN_MIRROR:-http://deb.debian.org/debian}
@@ -73,6 +74,17 @@ in_root() {
   env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin:/usr/games \
     HOME=$home LANG=C.UTF-8 DEBIAN_FRONTEND=noninteractive \
     chroot $user "$root" "$@"
+}
+
+step() {  # LOG WHAT COMMAND...: COMMAND's output to LOG, shown when it fails
+  log=$1 what=$2
+  shift 2
+  echo "$what"
+  if ! "$@" > "$log" 2>&1; then
+    tail -n 60 "$log"
+    echo "failed: $what (the whole output: $log)" >&2
+    exit 1
+  fi
 }
 
 # The source tree as a source package holds it (debian/source/options), at DEST in the root.

@@ -13,16 +13,6 @@ source_dir=$1 work=$2 cache=$3
 . "$(dirname "$0")/clean_root.sh"
 src=/home/player/zorbland
 
-step() {  # LOG WHAT COMMAND...: COMMAND's output to LOG, shown when it fails
-  log=$1 what=$2
-  shift 2
-  echo "$what"
-  if ! "$@" > "$log" 2>&1; then
-    tail -n 60 "$log"
-    echo "failed: $what (the whole output: $log)" >&2
-    exit 1
-  fi
-}
 mkdir -p "$work"
 
 clean_root_enter "$cache" "$work/root"
