@@ -38,6 +38,12 @@ clean_root_enter() {
   [ "$(id -u)" -eq 0 ] || skip "debootstrap, chroot and mount need root"
   command -v debootstrap >/dev/null 2>&1 || skip "debootstrap is not installed (tools/deps.sh tests installs it)"
   mkdir -p "$cache/apt-archives/partial"
+  # One fresh-root test at a time on a machine: they share the cache.
+  exec 9> "$cache/lock"
+  if ! flock -n 9; then
+    echo "waiting for another fresh-root test to finish with $cache"
+    flock 9
+  fi
   base=$cache/bookworm-minbase
   if [ ! -x "$base/usr/bin/apt-get" ]; then
     rm -rf --one-file-system "$base.new"
