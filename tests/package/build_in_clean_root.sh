@@ -27,7 +27,8 @@ start=$(date +%s)
 step "$work/build.log" "dpkg-buildpackage -us -uc" \
   in_root --user sh -c "cd $src && DEB_BUILD_OPTIONS=parallel=$(nproc) dpkg-buildpackage -us -uc"
 echo "built in $(( $(date +%s) - start )) s"
-cp "$work/root/home/player/zorbland_$version"* "$work/root/home/player/zorbland-data_$version"* "$work/out/"
+# Everything the .changes names: the source, both packages, the debug symbols.
+cp "$work/root/home/player/"*_"$version"[._]* "$work/out/"
 ls "$work/out"
 
 arch=$(in_root dpkg --print-architecture)

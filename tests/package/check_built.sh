@@ -6,7 +6,11 @@
 #                                   shown for a person to weigh
 #   check_built.sh hardening WORK   hardening-check on the program: PIE, stack
 #                                   protector, FORTIFY_SOURCE, read-only
-#                                   relocations, bound at start-up
+#                                   relocations, bound at start-up. Not
+#                                   control-flow protection: bookworm's C
+#                                   library start files carry no CET marks,
+#                                   so no program built on bookworm has it
+#                                   (/usr/bin/apt neither).
 set -eu
 check=$1 work=$2
 if [ -f "$work/skipped" ]; then
@@ -19,12 +23,12 @@ changes=$1
 
 case $check in
   lintian)
-    exec lintian --fail-on error,warning --display-info --pedantic --no-tag-display-limit "$changes" ;;
+    exec lintian --fail-on error,warning --display-info --pedantic --tag-display-limit 0 "$changes" ;;
   hardening)
     set -- "$work"/out/zorbland_*_*.deb
     rm -rf "$work/hardening"
     dpkg-deb -x "$1" "$work/hardening"
-    exec hardening-check "$work/hardening/usr/games/zorbland" ;;
+    exec hardening-check --nocfprotection "$work/hardening/usr/games/zorbland" ;;
   *)
     echo "usage: check_built.sh lintian|hardening WORK" >&2
     exit 2 ;;
