@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "desktop/Desktop.h"
+#include "desktop/files/SaveFile.h"
 #include "desktop/Pictures.h"
 #include "desktop/Screenshots.h"
 #include "runtime/Runtime.h"
@@ -80,7 +81,7 @@ int usageError(const std::string& message) {
 // line on standard error, when the save is refused.
 bool loadSave(zorb::Runtime& runtime, const std::string& file) {
     try {
-        zorb::SaveState::readFile(file, runtime).restore(runtime);
+        zorb::SaveState::parse(zorb::files::readSaveFile(file), runtime).restore(runtime);
     } catch (const zorb::SaveError& error) {
         std::cerr << "zorbland: cannot load " << file << ": " << error.what() << "\n";
         return false;
@@ -133,7 +134,7 @@ int runHeadless(const Options& options) {
     driver.attach(runtime);
     zorb::desktop::Screenshots shots(runtime, options.scale.value_or(1));
     driver.setShotWriter([&shots](const std::string& file) { return shots.write(file); });
-    driver.allowSaveFiles();
+    driver.setSaveFiles({zorb::files::readSaveFile, zorb::files::writeSaveFile});
 
     zorb::Scene* start = nullptr;
     if (options.start && !(start = startScene(game, *options.start))) return 2;

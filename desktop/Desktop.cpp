@@ -1,31 +1,51 @@
 #include "desktop/Desktop.h"
 
-#include <SDL_image.h>
+#include <SDL.h>
 
 #include <algorithm>
-#include <cmath>
-#include <cstdlib>
 #include <cerrno>
+#include <cmath>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <optional>
 #include <time.h>
 #include <unistd.h>
 
-#include "desktop/DesktopImpl.h"
-#include "desktop/Look.h"
+#include "desktop/Beeper.h"
+#include "desktop/Clock.h"
+#include "desktop/Face.h"
+#include "desktop/Pictures.h"
 #include "desktop/PngFile.h"
+#include "desktop/Recorder.h"
+#include "desktop/Replay.h"
+#include "desktop/SaveSlots.h"
+#include "desktop/files/SaveFile.h"
 #include "desktop/ScreenshotFiles.h"
+#include "desktop/SdlCanvas.h"
 #include "desktop/WindowSize.h"
 #include "desktop/XErrors.h"
 #include "runtime/Controls.h"
+#include "runtime/Runtime.h"
 #include "runtime/Scene.h"
+#include "screen/Look.h"
+#include "screen/Session.h"
 
 namespace zorb::desktop {
 
+using screen::Key;
+using screen::PadButton;
+using screen::Slot;
+
 namespace {
+
+// How long a replay leaves each message box on the screen before it presses
+// OK: the recording keeps only game time, which stands still in a box.
+constexpr std::uint64_t kReplayBoxPauseMs = 1500;
 
 bool hasDisplay() {
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
@@ -35,29 +55,155 @@ bool hasDisplay() {
     return false;
 }
 
+bool isInput(const SDL_Event& e) {
+    return e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP || e.type == SDL_KEYDOWN ||
+           e.type == SDL_CONTROLLERBUTTONDOWN || e.type == SDL_CONTROLLERAXISMOTION;
+}
+
+Key keyOf(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_UP: return Key::Up;
+        case SDLK_RIGHT: return Key::Right;
+        case SDLK_DOWN: return Key::Down;
+        case SDLK_LEFT: return Key::Left;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return Key::Enter;
+        case SDLK_SPACE: return Key::Space;
+        case SDLK_ESCAPE: return Key::Escape;
+        case SDLK_TAB: return Key::Tab;
+        case SDLK_F2: return Key::F2;
+        case SDLK_F5: return Key::F5;
+        case SDLK_F9: return Key::F9;
+        case SDLK_F11: return Key::F11;
+        case SDLK_F12: return Key::F12;
+        default: return Key::None;
+    }
+}
+
+int modifiersOf(Uint16 mod) {
+    return ((mod & KMOD_SHIFT) ? screen::Shift : 0) | ((mod & KMOD_ALT) ? screen::Alt : 0);
+}
+
+PadButton buttonOf(Uint8 button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: return PadButton::Up;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return PadButton::Right;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return PadButton::Down;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return PadButton::Left;
+        case SDL_CONTROLLER_BUTTON_A: return PadButton::A;
+        case SDL_CONTROLLER_BUTTON_B: return PadButton::B;
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return PadButton::LeftShoulder;
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return PadButton::RightShoulder;
+        case SDL_CONTROLLER_BUTTON_START: return PadButton::Start;
+        default: return PadButton::None;
+    }
+}
+
 }  // namespace
 
-// --- DesktopImpl ----------------------------------------------------------------
+// The SDL side of the window: the display, the renderer, the events, the
+// clock, the recording and its replay, the save files. What the keys, the
+// pointer, the focus, saves and notes do is the session's.
+class Desktop::Window final : public screen::Backend {
+public:
+    Window(DesktopOptions o, Clock* c)
+        : options(std::move(o)), clock(c ? *c : systemClock), slots(options.saveDirectory) {}
+    ~Window() override;
 
-// The window open now, for the one way out that cannot unwind: a lost display.
-DesktopImpl* DesktopImpl::current = nullptr;
+    DesktopOptions options;
+    SystemClock systemClock;
+    Clock& clock;
+    Runtime* runtime = nullptr;
 
-DesktopImpl::DesktopImpl(DesktopOptions o, Clock* c)
-    : options(std::move(o)), clock(c ? *c : systemClock) {}
+    bool sdlStarted = false;
+    bool padsStarted = false;
+    SDL_Window* window = nullptr;
+    int windowedW = 0, windowedH = 0;  // the window's size out of fullscreen
+    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<Pictures> pictures;
+    std::unique_ptr<Fonts> fonts;
+    std::unique_ptr<SdlPainter> drawing;
+    std::unique_ptr<screen::Session> session;
+    Beeper beeper;
+    SaveSlots slots;
 
-DesktopImpl::~DesktopImpl() {
-    if (current == this) current = nullptr;
-    painter.reset();
+    std::ofstream recordFile;
+    std::unique_ptr<Recorder> recorder;
+    bool recordingFailed = false;
+    std::vector<ReplayStep> replay;
+    std::size_t replayAt = 0;
+    std::optional<GameTime> replayWaitEnd;
+    std::string loadingFrom;  // the file a load restores, for the recording
+
+    std::function<void(GameTime, const std::string&)> transcript;
+
+    std::vector<SDL_GameController*> pads;
+    int stickX = 0, stickY = 0;
+
+    bool firstFrame = true;
+    bool exitAfterFirstFrame = false;
+    bool ended = false;  // the game ended itself (End)
+
+    void open();
+    void makeSession();
+    void loop();
+    void step();
+    int timeout();
+    void checkRecordingWritable() const;
+    void startVideo();
+    void startRecording();
+    void record(const std::string& line);
+    void settleRecording();
+    void checkRecording();
+    void present(bool force = false);
+    void updateView();
+    void handle(const SDL_Event& event);
+    void pointer(const SDL_Event& event);
+    void pad(const SDL_Event& event);
+    void loadFile(const std::string& path);
+    void runReplay();
+    void runReplayInBox(std::uint64_t boxOpened);
+    void stopReplayIfDone();
+    void holdClock();
+    void messageBox();
+    void finish();
+
+    // screen::Backend
+    std::uint64_t wallNow() override { return clock.now(); }
+    void writeSlot(Slot slot, const std::string& text) override { slots.write(slot, text); }
+    std::optional<std::string> readSlot(Slot slot) override { return slots.read(slot); }
+    void toggleFullscreen() override;
+    void screenshot() override;
+    void clicking(const Control& control) override {
+        record("click " + control.scene().name() + "." + control.name());
+    }
+    void clicked() override { settleRecording(); }
+    void loading(std::optional<Slot> slot) override {
+        if (slot) loadingFrom = slots.path(*slot);
+        record("load " + loadingFrom);
+    }
+    void loaded() override {
+        if (recorder) recorder->restartAt(runtime->now());
+        runtime->host().log(runtime->now(), "loaded " + loadingFrom);
+    }
+};
+
+Desktop::Window::~Window() {
+    session.reset();
+    drawing.reset();
     fonts.reset();
     pictures.reset();
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
     for (SDL_GameController* c : pads) SDL_GameControllerClose(c);
     if (padsStarted) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
-    if (sdlStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (sdlStarted) {
+        takeOverXErrors(nullptr);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
 }
 
-void DesktopImpl::open() {
+void Desktop::Window::open() {
     // Everything is checked before the recording is created, so a session
     // that never starts never wipes a file.
     if (!options.record.empty()) checkRecordingWritable();
@@ -68,7 +214,6 @@ void DesktopImpl::open() {
         } catch (const ReplayError& e) {
             throw DesktopError(e.what());
         }
-        replaying = !replay.empty();
     }
     if (const char* v = std::getenv("ZORBLAND_EXIT_AFTER_FIRST_FRAME"); v && *v) {
         exitAfterFirstFrame = true;
@@ -96,11 +241,11 @@ void DesktopImpl::open() {
     pictures = std::make_unique<Pictures>(options.assets.empty() ? Pictures::defaultDirectory()
                                                                  : options.assets);
 
-    SDL_Rect usable{0, 0, kScreenWidth + kFrameAllowanceW, kScreenHeight + kFrameAllowanceH};
+    SDL_Rect usable{0, 0, screen::kScreenWidth + kFrameAllowanceW, screen::kScreenHeight + kFrameAllowanceH};
     SDL_GetDisplayUsableBounds(0, &usable);
     const float scale = options.scale > 0 ? options.scale : fittingScale(usable);
-    const int w = static_cast<int>(std::lround(kScreenWidth * scale));
-    const int h = static_cast<int>(std::lround(kScreenHeight * scale));
+    const int w = static_cast<int>(std::lround(screen::kScreenWidth * scale));
+    const int h = static_cast<int>(std::lround(screen::kScreenHeight * scale));
     const SDL_Point at = windowPlace(usable, w, h);
     Uint32 flags = SDL_WINDOW_RESIZABLE;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -111,14 +256,25 @@ void DesktopImpl::open() {
     // The taskbar and Alt-Tab show the same face as the installed desktop icon
     // (both are drawn from icon.svg), at 2× so it stays sharp there.
     SDL_SetWindowIcon(window, pictures->get("icon", true).surface);
-    SDL_SetWindowMinimumSize(window, kScreenWidth / 2, kScreenHeight / 2);
+    SDL_SetWindowMinimumSize(window, screen::kScreenWidth / 2, screen::kScreenHeight / 2);
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) throw DesktopError(std::string("cannot draw in the window: ") + SDL_GetError());
-    painter = std::make_unique<Painter>(renderer, *pictures, *fonts);
+    drawing = std::make_unique<SdlPainter>(renderer, *pictures, *fonts);
+    makeSession();
+}
+
+// The session needs the game and the painter: made once both are there,
+// whichever came first.
+void Desktop::Window::makeSession() {
+    if (session || !runtime || !drawing) return;
+    session = std::make_unique<screen::Session>(*runtime, drawing->painter, *this);
+    session->setCheckpointScenes(options.checkpointScenes);
+    session->setGameOverScene(options.gameOverScene);
+    session->setReplaying(!replay.empty());
     updateView();
 }
 
-void DesktopImpl::checkRecordingWritable() const {
+void Desktop::Window::checkRecordingWritable() const {
     namespace fs = std::filesystem;
     const fs::path file(options.record);
     std::error_code ec;
@@ -136,7 +292,7 @@ void DesktopImpl::checkRecordingWritable() const {
     }
 }
 
-void DesktopImpl::startRecording() {
+void Desktop::Window::startRecording() {
     if (options.record.empty()) return;
     recordFile.open(options.record, std::ios::out | std::ios::trunc);
     if (!recordFile) {
@@ -150,13 +306,13 @@ void DesktopImpl::startRecording() {
     }
 }
 
-void DesktopImpl::record(const std::string& line) {
+void Desktop::Window::record(const std::string& line) {
     if (!recorder) return;
     recorder->command(line, runtime->now());
     checkRecording();
 }
 
-void DesktopImpl::settleRecording() {
+void Desktop::Window::settleRecording() {
     if (!recorder) return;
     recorder->settle();
     checkRecording();
@@ -164,7 +320,7 @@ void DesktopImpl::settleRecording() {
 
 // A recording that cannot be written (a full disk) is said once, at once;
 // the game plays on unrecorded and the program ends with status 1.
-void DesktopImpl::checkRecording() {
+void Desktop::Window::checkRecording() {
     if (recordFile) return;
     const int error = errno;
     std::cerr << "zorbland: cannot write the recording " << options.record << ": "
@@ -177,7 +333,7 @@ void DesktopImpl::checkRecording() {
 // names: left to itself SDL falls back to one that draws nowhere, and the
 // player would wait for a window that never comes. A test may still ask
 // for another driver through SDL_VIDEODRIVER.
-void DesktopImpl::startVideo() {
+void Desktop::Window::startVideo() {
     std::string drivers, display;
     if (const char* v = std::getenv("WAYLAND_DISPLAY"); v && *v) {
         drivers = "wayland";
@@ -191,14 +347,8 @@ void DesktopImpl::startVideo() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
         sdlStarted = true;
         if (std::string(SDL_GetCurrentVideoDriver()) == "x11") {
-            current = this;
-            takeOverXErrors([](const char* display) {
-                // The recording keeps what was played; then out, at once,
-                // as nothing more can be drawn or read.
-                std::cerr << "zorbland: lost the display " << display << "\n";
-                if (current) current->finish();
-                std::_Exit(1);
-            });
+            // The recording keeps what was played.
+            takeOverXErrors([this](const char*) { finish(); });
         }
         // Gamepads come and go while the game runs; without them it plays on.
         padsStarted = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
@@ -212,57 +362,15 @@ void DesktopImpl::startVideo() {
                        reason + "; set DISPLAY or use --headless");
 }
 
-void DesktopImpl::updateView() {
+void Desktop::Window::updateView() {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer, &w, &h);
-    painter->setView(View::fit(w, h));
-    dirty = true;
+    if (session) session->setView(screen::View::fit(w, h));
 }
 
-GameTime DesktopImpl::gameNow() {
-    return anchorGame + static_cast<GameTime>(clock.now() - anchorWall);
-}
-
-void DesktopImpl::rebase() {
-    anchorWall = clock.now();
-    anchorGame = runtime->now();
-}
-
-Interaction DesktopImpl::interaction() const {
-    Interaction i;
-    if (pressed && pressedInside) i.pressed = pressed;
-    i.okPressed = okHeld;
-    i.focused = focus.button();
-    i.note = note;
-    if (!options.gameOverScene.empty()) {
-        const Scene* over = runtime->findScene(options.gameOverScene);
-        if (over && over->visible()) i.hint = "F9: load the last save · Shift+F9: back to the last map";
-    }
-    return i;
-}
-
-// The focus follows the front window (see Focus).
-void DesktopImpl::updateFocus() {
-    const std::vector<Scene*> windows = layout.windows(*runtime);
-    if (focus.follow(windows.empty() ? nullptr : windows.front())) dirty = true;
-}
-
-void DesktopImpl::moveFocus(int direction) {
-    updateFocus();
-    focus.move(direction);
-    dirty = true;
-}
-
-void DesktopImpl::present(bool force) {
-    if (!note.empty() && clock.now() >= noteUntil) {
-        note.clear();
-        dirty = true;
-    }
-    if (!force && !dirty && paintedRevision == runtime->revision()) return;
-    updateFocus();  // the focus changes only with what is on the screen
-    paintedRevision = runtime->revision();
-    dirty = false;
-    painter->paint(*runtime, layout, interaction());
+void Desktop::Window::present(bool force) {
+    if (!session->needsPaint() && !force) return;
+    session->paint();
     SDL_RenderPresent(renderer);
     if (firstFrame) {
         firstFrame = false;
@@ -275,7 +383,7 @@ void DesktopImpl::present(bool force) {
     }
 }
 
-void DesktopImpl::toggleFullscreen() {
+void Desktop::Window::toggleFullscreen() {
     const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     if (!full) SDL_GetWindowSize(window, &windowedW, &windowedH);
     SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
@@ -287,10 +395,8 @@ void DesktopImpl::toggleFullscreen() {
 
 // F12: the screen as the player sees it (no note on it) into the pictures
 // directory; a note says where it went, or why it did not.
-void DesktopImpl::screenshot() {
-    Interaction plain = interaction();
-    plain.note.clear();
-    painter->paint(*runtime, layout, plain);
+void Desktop::Window::screenshot() {
+    session->paint(true);
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer, &w, &h);
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -312,80 +418,36 @@ void DesktopImpl::screenshot() {
     if (shot) SDL_FreeSurface(shot);
     if (error.empty()) {
         std::cerr << "zorbland: screenshot " << file.string() << "\n";
-        showNote("screenshot saved: " + file.string());
+        session->showNote("screenshot saved: " + file.string());
     } else {
         std::cerr << "zorbland: screenshot not saved in " << dir.string() << ": " << error << "\n";
-        showNote("screenshot not saved: " + error);
+        session->showNote("screenshot not saved: " + error);
     }
     present(true);
 }
 
-void DesktopImpl::showNote(const std::string& text) {
-    note = text;
-    noteUntil = clock.now() + kNoteMs;
-    dirty = true;
-}
-
 // --- input ------------------------------------------------------------------
 
-// The game clock catches up with the wall clock, delivering every tick that
-// fell due, so that an input is handled at the moment it was made however
-// long the game sat idle before it. Nothing moves while a box is open.
-void DesktopImpl::catchUp() {
-    if (runtime->messageBoxOpen()) return;
-    GameTime target = gameNow();
-    if (replayWaitEnd) target = std::min(target, *replayWaitEnd);
-    if (target > runtime->now()) runtime->advanceTo(target);
-    settleRecording();
-}
-
-bool DesktopImpl::isInput(const SDL_Event& e) {
-    return e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP || e.type == SDL_KEYDOWN ||
-           e.type == SDL_CONTROLLERBUTTONDOWN || e.type == SDL_CONTROLLERAXISMOTION;
-}
-
-void DesktopImpl::handle(const SDL_Event& e) {
+void Desktop::Window::handle(const SDL_Event& e) {
     if (isInput(e)) {
-        const std::uint64_t boxesBefore = boxesOpened;
-        catchUp();
-        // A box that opened in the time caught up was on the screen, in game
-        // time, before this input: the input went to the box and is spent.
-        if (boxesOpened != boxesBefore) return;
+        const bool counts = session->beforeInput();
+        settleRecording();
+        if (!counts) return;
     }
     switch (e.type) {
         case SDL_QUIT: throw Exit{0};
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateView();
-            if (e.window.event == SDL_WINDOWEVENT_EXPOSED) dirty = true;
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED) session->invalidate();
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-        case SDL_MOUSEMOTION: {
-            float px = 0, py = 0;
-            if (e.type == SDL_MOUSEMOTION) {
-                px = static_cast<float>(e.motion.x);
-                py = static_cast<float>(e.motion.y);
-            } else {
-                if (e.button.button != SDL_BUTTON_LEFT) break;
-                px = static_cast<float>(e.button.x);
-                py = static_cast<float>(e.button.y);
-            }
-            // The pointer arrives in window coordinates; the output may have
-            // more pixels than that on a high-density screen.
-            int ww = 1, wh = 1, ow = 1, oh = 1;
-            SDL_GetWindowSize(window, &ww, &wh);
-            SDL_GetRendererOutputSize(renderer, &ow, &oh);
-            px = px * ow / std::max(1, ww);
-            py = py * oh / std::max(1, wh);
-            float x = 0, y = 0;
-            painter->view().toLogical(px, py, x, y);
-            if (e.type == SDL_MOUSEBUTTONDOWN) mouseDown(x, y);
-            if (e.type == SDL_MOUSEBUTTONUP) mouseUp(x, y);
-            if (e.type == SDL_MOUSEMOTION) mouseMove(x, y);
-            break;
-        }
+        case SDL_MOUSEMOTION: pointer(e); break;
         case SDL_KEYDOWN:
-        case SDL_KEYUP: key(e.key); break;
+        case SDL_KEYUP:
+            session->key(keyOf(e.key.keysym.sym), modifiersOf(e.key.keysym.mod), e.type == SDL_KEYDOWN,
+                         e.key.repeat != 0);
+            break;
         case SDL_CONTROLLERDEVICEADDED:
         case SDL_CONTROLLERDEVICEREMOVED:
         case SDL_CONTROLLERBUTTONDOWN:
@@ -395,143 +457,31 @@ void DesktopImpl::handle(const SDL_Event& e) {
     }
 }
 
-void DesktopImpl::mouseDown(float x, float y) {
-    if (runtime->messageBoxOpen()) {
-        // Only the box answers while it is open.
-        if (painter->messageBoxShape(runtime->messageBoxText()).ok.contains(x, y)) {
-            okArmed = true;
-            okHeld = true;
-            dirty = true;
-        }
-        return;
+void Desktop::Window::pointer(const SDL_Event& e) {
+    float px = 0, py = 0;
+    if (e.type == SDL_MOUSEMOTION) {
+        px = static_cast<float>(e.motion.x);
+        py = static_cast<float>(e.motion.y);
+    } else {
+        if (e.button.button != SDL_BUTTON_LEFT) return;
+        px = static_cast<float>(e.button.x);
+        py = static_cast<float>(e.button.y);
     }
-    const Hit hit = hitTest(*runtime, layout, painter->pictureSize(), x, y);
-    if (!hit.scene) return;
-    runtime->bringToFront(*hit.scene);
-    if (hit.where == Hit::Where::Title) {
-        const Box f = layout.frame(*hit.scene);
-        dragging = hit.scene;
-        grabX = x - f.x;
-        grabY = y - f.y;
-        return;
-    }
-    if (hit.control && !replaying) {
-        pressed = hit.control;
-        pressedInside = true;
-        dirty = true;
-    }
-}
-
-void DesktopImpl::mouseMove(float x, float y) {
-    if (dragging) {
-        layout.moveTo(*dragging, x - grabX, y - grabY);
-        dirty = true;
-        return;
-    }
-    if (pressed) {
-        const Hit hit = hitTest(*runtime, layout, painter->pictureSize(), x, y);
-        const bool inside = hit.control == pressed;
-        if (inside != pressedInside) {
-            pressedInside = inside;
-            dirty = true;
-        }
-    }
-    if (okArmed && runtime->messageBoxOpen()) {
-        // OK looks pressed only while the pointer is on it.
-        const bool on = painter->messageBoxShape(runtime->messageBoxText()).ok.contains(x, y);
-        if (okHeld != on) {
-            okHeld = on;
-            dirty = true;
-        }
-    }
-}
-
-void DesktopImpl::mouseUp(float x, float y) {
-    dragging = nullptr;
-    if (runtime->messageBoxOpen()) {
-        if (okArmed && painter->messageBoxShape(runtime->messageBoxText()).ok.contains(x, y) &&
-            !replaying) {
-            okDone = true;
-        }
-        okArmed = false;
-        okHeld = false;
-        dirty = true;
-        return;
-    }
-    Control* target = pressed;
-    pressed = nullptr;
-    if (!target) return;
-    dirty = true;
-    const Hit hit = hitTest(*runtime, layout, painter->pictureSize(), x, y);
-    if (hit.control == target) deliver(*target);
-}
-
-void DesktopImpl::key(const SDL_KeyboardEvent& k) {
-    const KeyAction action = keyAction(k.keysym.sym, k.keysym.mod, runtime->messageBoxOpen());
-    if (k.type == SDL_KEYUP) {
-        if (isArrow(action)) arrowReleased(action);
-        return;
-    }
-    // A held key repeats by walking (arrows) or not at all.
-    if (!k.repeat) act(action);
-}
-
-void DesktopImpl::act(KeyAction action) {
-    switch (action) {
-        case KeyAction::None: break;
-        case KeyAction::Fullscreen: toggleFullscreen(); break;
-        case KeyAction::Screenshot: screenshot(); break;
-        case KeyAction::Ok:
-            if (!replaying && runtime->messageBoxOpen()) okDone = true;
-            break;
-        case KeyAction::Press:
-            updateFocus();
-            if (focus.button() && !replaying && !pressed && !runtime->messageBoxOpen()) deliver(*focus.button());
-            break;
-        case KeyAction::QuickSave: quickSave(); break;
-        case KeyAction::QuickLoad: loadSlot(false); break;
-        case KeyAction::CheckpointLoad: loadSlot(true); break;
-        case KeyAction::NextFocus: moveFocus(+1); break;
-        case KeyAction::PreviousFocus: moveFocus(-1); break;
-        case KeyAction::Up:
-        case KeyAction::Right:
-        case KeyAction::Down:
-        case KeyAction::Left: arrowPressed(action); break;
-    }
-}
-
-// An arrow held down walks: its button is pressed again once the step it
-// started has run its whole check chain and the arrows are back, at a
-// walking pace; a message box ends the walk until the arrow is pressed anew.
-void DesktopImpl::arrowPressed(KeyAction arrow) {
-    heldArrow = arrow;
-    walkBoxes = boxesOpened;
-    lastWalkPress.reset();
-    walk();
-}
-
-void DesktopImpl::arrowReleased(KeyAction arrow) {
-    if (heldArrow == arrow) heldArrow = KeyAction::None;
-}
-
-void DesktopImpl::walk() {
-    if (heldArrow == KeyAction::None) return;
-    if (boxesOpened != walkBoxes) {
-        heldArrow = KeyAction::None;
-        return;
-    }
-    if (replaying || pressed || runtime->messageBoxOpen()) return;
-    // At a walking pace: by then the step pressed last has long started.
-    if (lastWalkPress && runtime->now() < *lastWalkPress + kWalkPaceMs) return;
-    CommandButton* button = arrowButton(*runtime, layout, heldArrow);
-    if (!button) return;
-    lastWalkPress = runtime->now();
-    deliver(*button);
+    // The pointer arrives in window coordinates; the output may have more
+    // pixels than that on a high-density screen.
+    int ww = 1, wh = 1, ow = 1, oh = 1;
+    SDL_GetWindowSize(window, &ww, &wh);
+    SDL_GetRendererOutputSize(renderer, &ow, &oh);
+    px = px * ow / std::max(1, ww);
+    py = py * oh / std::max(1, wh);
+    if (e.type == SDL_MOUSEBUTTONDOWN) session->pointerDown(px, py);
+    if (e.type == SDL_MOUSEBUTTONUP) session->pointerUp(px, py);
+    if (e.type == SDL_MOUSEMOTION) session->pointerMove(px, py);
 }
 
 // Gamepads: the D-pad and the left stick are the arrows, the buttons are
 // the keys they stand for.
-void DesktopImpl::pad(const SDL_Event& e) {
+void Desktop::Window::pad(const SDL_Event& e) {
     switch (e.type) {
         case SDL_CONTROLLERDEVICEADDED:
             if (SDL_GameController* c = SDL_GameControllerOpen(e.cdevice.which)) pads.push_back(c);
@@ -546,54 +496,44 @@ void DesktopImpl::pad(const SDL_Event& e) {
             }
             break;
         case SDL_CONTROLLERBUTTONDOWN:
-        case SDL_CONTROLLERBUTTONUP: {
-            const KeyAction action = padAction(static_cast<SDL_GameControllerButton>(e.cbutton.button),
-                                               runtime->messageBoxOpen());
-            if (e.type == SDL_CONTROLLERBUTTONUP) {
-                if (isArrow(action)) arrowReleased(action);
-            } else {
-                act(action);
-            }
+        case SDL_CONTROLLERBUTTONUP:
+            session->pad(buttonOf(e.cbutton.button), e.type == SDL_CONTROLLERBUTTONDOWN);
             break;
-        }
-        case SDL_CONTROLLERAXISMOTION: {
+        case SDL_CONTROLLERAXISMOTION:
             if (e.caxis.axis != SDL_CONTROLLER_AXIS_LEFTX && e.caxis.axis != SDL_CONTROLLER_AXIS_LEFTY) break;
             (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX ? stickX : stickY) = e.caxis.value;
-            KeyAction arrow = KeyAction::None;
-            if (std::abs(stickX) >= std::abs(stickY) && std::abs(stickX) > kStickDeadZone) {
-                arrow = stickX > 0 ? KeyAction::Right : KeyAction::Left;
-            } else if (std::abs(stickY) > kStickDeadZone) {
-                arrow = stickY > 0 ? KeyAction::Down : KeyAction::Up;
-            }
-            if (arrow == stickArrow) break;
-            if (stickArrow != KeyAction::None) arrowReleased(stickArrow);
-            stickArrow = arrow;
-            if (arrow != KeyAction::None && !runtime->messageBoxOpen()) arrowPressed(arrow);
+            session->stick(stickX, stickY);
             break;
-        }
         default: break;
     }
 }
 
-void DesktopImpl::deliver(Control& control) {
-    // A control with no click handler takes the click and does nothing.
-    if (control.kind() == ControlKind::Timer || control.kind() == ControlKind::Line) return;
-    if (!static_cast<VisualControl&>(control).hasClickHandler()) return;
-    record("click " + control.scene().name() + "." + control.name());
-    runtime->click(control);
-    settleRecording();
-    dirty = true;
-}
-
 // --- replay -------------------------------------------------------------------
 
-void DesktopImpl::runReplay() {
-    while (replaying && replayAt < replay.size()) {
+// A recorded load (F9, Shift+F9 or --load): the file as it is now.
+void Desktop::Window::loadFile(const std::string& path) {
+    std::string text;
+    try {
+        text = files::readSaveFile(path);
+    } catch (const std::exception& e) {
+        session->showNote(std::string("not loaded: ") + e.what());
+        return;
+    }
+    loadingFrom = path;
+    session->restore(text);
+}
+
+void Desktop::Window::holdClock() { session->holdClockAt(replayWaitEnd); }
+
+void Desktop::Window::runReplay() {
+    while (session->replaying() && replayAt < replay.size()) {
         const ReplayStep& s = replay[replayAt];
         if (s.kind == ReplayStep::Kind::Wait) {
             if (!replayWaitEnd) replayWaitEnd = runtime->now() + s.ms;
+            holdClock();
             if (runtime->now() < *replayWaitEnd) return;
             replayWaitEnd.reset();
+            holdClock();
             ++replayAt;
         } else if (s.kind == ReplayStep::Kind::Draw) {
             runtime->fixNextDraw(s.outcome);
@@ -602,7 +542,7 @@ void DesktopImpl::runReplay() {
             ++replayAt;  // no box is open: nothing to press
         } else if (s.kind == ReplayStep::Kind::Load) {
             ++replayAt;
-            loadFrom(s.target);
+            loadFile(s.target);
         } else {
             ++replayAt;
             Scene* scene = runtime->findScene(s.target.substr(0, s.target.find('.')));
@@ -611,15 +551,15 @@ void DesktopImpl::runReplay() {
                 record("click " + s.target);
                 runtime->click(*c);
                 settleRecording();
-                dirty = true;
+                session->invalidate();
             }
         }
     }
     stopReplayIfDone();
 }
 
-void DesktopImpl::runReplayInBox(std::uint64_t boxOpened) {
-    while (replaying && replayAt < replay.size()) {
+void Desktop::Window::runReplayInBox(std::uint64_t boxOpened) {
+    while (session->replaying() && replayAt < replay.size()) {
         const ReplayStep& s = replay[replayAt];
         if (s.kind == ReplayStep::Kind::Draw) {
             runtime->fixNextDraw(s.outcome);
@@ -627,50 +567,42 @@ void DesktopImpl::runReplayInBox(std::uint64_t boxOpened) {
         } else if (s.kind == ReplayStep::Kind::Ok) {
             if (clock.now() - boxOpened < kReplayBoxPauseMs) return;
             ++replayAt;
-            okDone = true;
+            session->answerBox();
             return;
         } else {
             // The wait that was running when the box opened ended with it (a
             // recording writes the box's OK at the game time it opened);
             // clicks go nowhere while a box is open.
             replayWaitEnd.reset();
+            holdClock();
             ++replayAt;
         }
     }
     stopReplayIfDone();
 }
 
-void DesktopImpl::stopReplayIfDone() {
+void Desktop::Window::stopReplayIfDone() {
     if (replayAt < replay.size()) return;
     // The player takes over, with the clock running from here.
-    replaying = false;
+    session->setReplaying(false);
     replayWaitEnd.reset();
+    holdClock();
 }
 
 // --- the loops ------------------------------------------------------------------
 
-int DesktopImpl::timeout() {
-    if (replaying && replayAt < replay.size() && replay[replayAt].kind != ReplayStep::Kind::Wait) return 0;
-    std::optional<GameTime> due = runtime->nextDue();
-    if (replayWaitEnd) due = due ? std::min(*due, *replayWaitEnd) : *replayWaitEnd;
-    if (heldArrow != KeyAction::None && lastWalkPress) {
-        const GameTime next = *lastWalkPress + kWalkPaceMs;
-        due = due ? std::min(*due, next) : next;
-    }
-    int noteWait = -1;
-    if (!note.empty()) noteWait = static_cast<int>(noteUntil > clock.now() ? noteUntil - clock.now() : 0);
-    if (!due) return noteWait;
-    const GameTime wait = *due - gameNow();
-    const int timerWait = static_cast<int>(std::clamp<GameTime>(wait, kBatchMs, 1000 * 60 * 60));
-    return noteWait < 0 ? timerWait : std::min(timerWait, std::max(noteWait, kBatchMs));
+int Desktop::Window::timeout() {
+    if (session->replaying() && replayAt < replay.size() && replay[replayAt].kind != ReplayStep::Kind::Wait) return 0;
+    return session->timeout();
 }
 
-void DesktopImpl::step() {
-    if (checkpointDue && !runtime->messageBoxOpen()) takeCheckpoint();
+void Desktop::Window::step() {
+    session->keepCheckpoint();
     runReplay();
-    catchUp();
+    session->catchUp();
+    settleRecording();
     runReplay();
-    walk();
+    session->walk();
     present();
     SDL_Event e;
     if (clock.wait(e, timeout())) {
@@ -679,54 +611,42 @@ void DesktopImpl::step() {
     }
 }
 
-void DesktopImpl::loop() {
+void Desktop::Window::loop() {
     for (;;) step();
 }
 
-void DesktopImpl::messageBox() {
-    ++boxesOpened;
-    ++boxesShowing;  // not taken back when the game ends inside the box
+void Desktop::Window::messageBox() {
+    session->boxOpened();
     settleRecording();  // the handler waits here: what led to the box is on disk
-    pressed = nullptr;
-    dragging = nullptr;
-    okHeld = false;
-    okArmed = false;
-    okDone = false;
-    dirty = true;
     const std::uint64_t opened = clock.now();
-    while (!okDone) {
+    while (!session->boxAnswered()) {
         runReplayInBox(opened);
-        if (okDone) break;
+        if (session->boxAnswered()) break;
         present();
-        int wait = -1;
-        if (replaying && replayAt < replay.size() && replay[replayAt].kind == ReplayStep::Kind::Ok) {
+        int wait = session->noteTimeout();
+        if (session->replaying() && replayAt < replay.size() && replay[replayAt].kind == ReplayStep::Kind::Ok) {
             const std::uint64_t shown = clock.now() - opened;
-            wait = shown >= kReplayBoxPauseMs ? 0 : static_cast<int>(kReplayBoxPauseMs - shown);
+            const int pause = shown >= kReplayBoxPauseMs ? 0 : static_cast<int>(kReplayBoxPauseMs - shown);
+            wait = wait < 0 ? pause : std::min(wait, pause);
         }
         SDL_Event e;
         if (clock.wait(e, wait)) {
             handle(e);
-            while (!okDone && clock.poll(e)) handle(e);
+            while (!session->boxAnswered() && clock.poll(e)) handle(e);
         }
     }
-    okDone = false;
-    okHeld = false;
-    okArmed = false;
-    dirty = true;
-    --boxesShowing;
+    session->boxClosed();
     record("ok");
-    // The game clock stood still while the box was open.
-    rebase();
 }
 
-void DesktopImpl::finish() {
+void Desktop::Window::finish() {
     if (!recorder) return;
     // The session ends now on the game clock: the player watched the screen
     // until then, though no tick was due. A tick due in the last few
     // milliseconds was never delivered, so the recording stops short of it.
     GameTime end = runtime->now();
-    if (!ended && boxesShowing == 0) {
-        GameTime wall = gameNow();
+    if (!ended && session && session->boxesShowing() == 0) {
+        GameTime wall = session->gameNow();
         if (const auto due = runtime->nextDue()) wall = std::min(wall, *due - 1);
         end = std::max(end, wall);
     }
@@ -737,63 +657,70 @@ void DesktopImpl::finish() {
 // --- Desktop ------------------------------------------------------------------
 
 Desktop::Desktop(DesktopOptions options, Clock* clock)
-    : impl_(std::make_unique<DesktopImpl>(std::move(options), clock)) {}
+    : window_(std::make_unique<Window>(std::move(options), clock)) {}
 
 Desktop::~Desktop() = default;
 
-void Desktop::open() { impl_->open(); }
+void Desktop::open() { window_->open(); }
 
-void Desktop::attach(Runtime& runtime) { impl_->runtime = &runtime; }
+void Desktop::attach(Runtime& runtime) {
+    window_->runtime = &runtime;
+    window_->makeSession();
+}
 
-DesktopOptions& Desktop::options() { return impl_->options; }
+DesktopOptions& Desktop::options() { return window_->options; }
+
+screen::Session& Desktop::session() { return *window_->session; }
+
+SDL_Window* Desktop::window() { return window_->window; }
+
+bool Desktop::upToDate() { return !window_->session->needsPaint(); }
 
 void Desktop::run(const std::function<void()>& start) {
-    DesktopImpl& d = *impl_;
+    Window& w = *window_;
     try {
-        d.startRecording();
-        d.anchorWall = d.clock.now();
-        d.anchorGame = d.runtime->now();
+        w.startRecording();
+        w.session->rebase();
         start();
-        if (!d.options.loadedFrom.empty()) d.checkpointDue = d.onCheckpointScene();
+        if (!w.options.loadedFrom.empty()) w.session->checkpointHere();
         // Start-up (a box at the title, say) may have taken wall time.
-        d.rebase();
-        d.loop();
+        w.session->rebase();
+        w.loop();
     } catch (const Exit& exit) {
         // The recording keeps what was played, however the game ended.
-        d.finish();
-        throw Exit{d.recordingFailed ? 1 : exit.status};
+        w.finish();
+        throw Exit{w.recordingFailed ? 1 : exit.status};
     } catch (...) {
-        d.finish();
+        w.finish();
         throw;
     }
     throw Exit{0};
 }
 
-void Desktop::messageBox(const std::string&) { impl_->messageBox(); }
+void Desktop::messageBox(const std::string&) { window_->messageBox(); }
 
-void Desktop::beep() { impl_->beeper.beep(); }
+void Desktop::beep() { window_->beeper.beep(); }
 
 void Desktop::log(GameTime time, const std::string& event) {
-    DesktopImpl& d = *impl_;
-    if (d.transcript) d.transcript(time, event);
-    if (event == "end") d.ended = true;
-    if (event.rfind("show ", 0) == 0) {
-        const auto& maps = d.options.checkpointScenes;
-        if (std::find(maps.begin(), maps.end(), event.substr(5)) != maps.end()) d.checkpointDue = true;
-    }
-    if (event.rfind("draw ", 0) == 0 && d.recorder) d.recorder->drawn(std::atoi(event.c_str() + 5));
-    if (event.rfind("unload ", 0) == 0 && d.runtime) {
-        // Shown again later, the window opens centred again.
-        if (Scene* s = d.runtime->findScene(event.substr(7))) d.layout.forget(*s);
-        if (d.pressed && &d.pressed->scene() == d.runtime->findScene(event.substr(7))) d.pressed = nullptr;
-        if (d.dragging && d.dragging == d.runtime->findScene(event.substr(7))) d.dragging = nullptr;
-        // Loaded again, it takes the focus afresh.
-        if (Scene* s = d.runtime->findScene(event.substr(7))) d.focus.forget(*s);
-    }
+    if (window_->transcript) window_->transcript(time, event);
 }
 
+void Desktop::sceneShown(Scene& scene) {
+    if (window_->session) window_->session->sceneShown(scene);
+}
+
+void Desktop::sceneUnloaded(Scene& scene) {
+    if (window_->session) window_->session->sceneUnloaded(scene);
+}
+
+void Desktop::drawMade(int outcome) {
+    if (window_->recorder) window_->recorder->drawn(outcome);
+}
+
+void Desktop::gameEnded() { window_->ended = true; }
+
 void Desktop::setTranscript(std::function<void(GameTime, const std::string&)> listener) {
-    impl_->transcript = std::move(listener);
+    window_->transcript = std::move(listener);
 }
 
 }  // namespace zorb::desktop

@@ -8,14 +8,19 @@
 
 #include "runtime/Host.h"
 
+struct SDL_Window;
+
 namespace zorb {
 class Runtime;
+}
+
+namespace zorb::screen {
+class Session;
 }
 
 namespace zorb::desktop {
 
 class Clock;
-struct DesktopImpl;
 
 struct DesktopOptions {
     float scale = 0;          // 0: the largest that fits the display
@@ -63,16 +68,26 @@ public:
     void messageBox(const std::string& text) override;
     void beep() override;
     void log(GameTime time, const std::string& event) override;
+    void sceneShown(Scene& scene) override;
+    void sceneUnloaded(Scene& scene) override;
+    void drawMade(int outcome) override;
+    void gameEnded() override;
 
     // Every transcript line as the game makes it ("3000 show Form2").
     void setTranscript(std::function<void(GameTime, const std::string&)> listener);
 
-    DesktopImpl& impl() { return *impl_; }
     // Settings the program adds once the game exists (before open()).
     DesktopOptions& options();
 
+    // What the window decides with the page alike (once opened and attached).
+    screen::Session& session();
+    SDL_Window* window();
+    // Whether the screen shows the game as it stands.
+    bool upToDate();
+
 private:
-    std::unique_ptr<DesktopImpl> impl_;
+    class Window;
+    std::unique_ptr<Window> window_;
 };
 
 }  // namespace zorb::desktop

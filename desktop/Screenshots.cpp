@@ -3,15 +3,19 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <fstream>
 
 #include "desktop/Face.h"
-#include "desktop/Layout.h"
-#include "desktop/Look.h"
-#include "desktop/Painter.h"
+#include "screen/Layout.h"
+#include "screen/Look.h"
+#include "desktop/SdlCanvas.h"
 #include "desktop/Pictures.h"
 #include "desktop/PngFile.h"
+#include "screen/CanvasLog.h"
 
 namespace zorb::desktop {
+
+using namespace zorb::screen;
 
 struct Screenshots::Impl {
     SDL_Surface* surface = nullptr;
@@ -19,6 +23,8 @@ struct Screenshots::Impl {
     Pictures pictures;
     Fonts fonts;
     Layout layout;  // nothing is ever dragged: every window stands where it opened
+    std::unique_ptr<SdlCanvas> canvas;
+    std::unique_ptr<CanvasLog> log;
     std::unique_ptr<Painter> painter;
 
     Impl(float scale, const std::string& assets)
@@ -32,10 +38,15 @@ struct Screenshots::Impl {
             SDL_FreeSurface(surface);
             throw std::runtime_error(std::string("cannot draw: ") + SDL_GetError());
         }
-        painter = std::make_unique<Painter>(renderer, pictures, fonts);
+        canvas = std::make_unique<SdlCanvas>(renderer, pictures, fonts);
+        log = std::make_unique<CanvasLog>(*canvas);
+        painter = std::make_unique<Painter>(*log, *canvas);
+        painter->setView(View::fit(surface->w, surface->h));
     }
     ~Impl() {
         painter.reset();
+        log.reset();
+        canvas.reset();
         SDL_DestroyRenderer(renderer);
         SDL_FreeSurface(surface);
     }
@@ -69,6 +80,13 @@ std::string Screenshots::paint() {
 
 std::string Screenshots::write(const std::string& file) {
     if (std::string error = paint(); !error.empty()) return error;
+    constexpr std::string_view kCommands = ".canvas";
+    if (file.size() > kCommands.size() && file.ends_with(kCommands)) {
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out << impl_->log->frame();
+        out.close();
+        return out ? std::string() : "cannot write " + file;
+    }
     return savePng(impl_->surface, file);
 }
 

@@ -19,8 +19,10 @@ public:
     Screenshots(const Screenshots&) = delete;
     Screenshots& operator=(const Screenshots&) = delete;
 
-    // Writes the screen as it stands to `file` as a PNG. Returns an empty
-    // string, or what went wrong in one line.
+    // Writes the screen as it stands to `file` as a PNG (or, for a file
+    // named *.canvas, the canvas commands it was drawn with, one a line, to
+    // be compared with the page's). Returns an empty string, or what went
+    // wrong in one line.
     std::string write(const std::string& file);
     // Draws the screen as it stands without writing it anywhere (for the
     // fuzzer, which must not fill the disk). Returns what write() would.

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "desktop/Look.h"
+#include "screen/Look.h"
 
 namespace zorb::desktop {
 
 float fittingScale(const SDL_Rect& usable) {
-    const double fit = std::min(static_cast<double>(usable.w - kFrameAllowanceW) / kScreenWidth,
-                                static_cast<double>(usable.h - kFrameAllowanceH) / kScreenHeight);
+    const double fit = std::min(static_cast<double>(usable.w - kFrameAllowanceW) / screen::kScreenWidth,
+                                static_cast<double>(usable.h - kFrameAllowanceH) / screen::kScreenHeight);
     if (fit >= 1) return static_cast<float>(std::floor(fit * 4) / 4);
     return static_cast<float>(std::max(0.5, std::floor(fit * 20) / 20));
 }

@@ -3,12 +3,16 @@
 #include <X11/Xlib.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace zorb::desktop {
 
 namespace {
 
-void (*lostDisplay)(const char*) = nullptr;
+std::function<void(const char*)>& lostDisplay() {
+    static std::function<void(const char*)> lost;
+    return lost;
+}
 
 // A request that names a window the server no longer has (the game's window
 // as it closes, or one a window manager just destroyed) changes nothing the
@@ -22,14 +26,17 @@ int protocolError(Display* display, XErrorEvent* error) {
 }
 
 int connectionLost(Display* display) {
-    lostDisplay(DisplayString(display));
-    return 0;  // not reached: `lost` does not return
+    // Nothing more can be drawn or read: said, what must be kept is kept,
+    // and out at once.
+    std::fprintf(stderr, "zorbland: lost the display %s\n", DisplayString(display));
+    if (lostDisplay()) lostDisplay()(DisplayString(display));
+    std::_Exit(1);
 }
 
 }  // namespace
 
-void takeOverXErrors(void (*lost)(const char* display)) {
-    lostDisplay = lost;
+void takeOverXErrors(std::function<void(const char* display)> lost) {
+    lostDisplay() = std::move(lost);
     XSetErrorHandler(protocolError);
     XSetIOErrorHandler(connectionLost);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace zorb::desktop {
 
 // Xlib's own handlers end the program from inside Xlib: a protocol error
@@ -7,7 +9,9 @@ namespace zorb::desktop {
 // a lost connection to the X server exits with no chance to finish the
 // recording. These take their place once SDL has opened the display:
 // protocol errors about windows already gone are let pass, and a lost
-// display calls `lost` (which must not return) with the display's name.
-void takeOverXErrors(void (*lost)(const char* display));
+// display is said on one line, `lost` is called with the display's name,
+// and the program ends with status 1.
+// Xlib's handlers serve the whole process, so the last `lost` given holds.
+void takeOverXErrors(std::function<void(const char* display)> lost);
 
 }  // namespace zorb::desktop

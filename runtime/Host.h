@@ -4,6 +4,8 @@
 
 namespace zorb {
 
+class Scene;
+
 using GameTime = long long;  // milliseconds of game time since program start
 
 // What the runtime needs of a window system. The desktop and the headless
@@ -21,6 +23,13 @@ public:
 
     // One line of the game's transcript: "show Form3", "msgbox …", "draw 2".
     virtual void log(GameTime time, const std::string& event) = 0;
+
+    // What a window system may want to hear of as it happens, told right
+    // after the transcript's line for it. Nothing by default.
+    virtual void sceneShown(Scene&) {}     // "show NAME": a map entered keeps a checkpoint
+    virtual void sceneUnloaded(Scene&) {}  // "unload NAME": its window is gone
+    virtual void drawMade(int) {}          // "draw N": a recording keeps the outcome
+    virtual void gameEnded() {}            // "end": the game ends itself
 };
 
 // The one path by which the program ends: End in a scene, the player closing

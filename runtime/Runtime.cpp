@@ -157,11 +157,13 @@ int Runtime::draw() {
         outcome = static_cast<int>(r * 4 + 1);
     }
     log("draw " + std::to_string(outcome));
+    host_->drawMade(outcome);
     return outcome;
 }
 
 void Runtime::end() {
     log("end");
+    host_->gameEnded();
     for (Scene* s : scenes_) {
         s->loaded_ = false;
         s->visible_ = false;

@@ -5,9 +5,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "runtime/Host.h"
+#include "runtime/SaveRules.h"
 
 namespace zorb {
 
@@ -69,6 +71,10 @@ public:
     // Timers waiting to tick (for checks: none may belong to an unloaded scene).
     const std::vector<Timer*>& runningTimers() const { return armed_; }
 
+    // --- what the game tells of itself -----------------------------------
+    void setSaveRules(SaveRules rules) { saveRules_ = std::move(rules); }
+    const SaveRules& saveRules() const { return saveRules_; }
+
 private:
     friend class Scene;
     friend class Timer;
@@ -90,6 +96,7 @@ private:
     std::string boxText_;
     std::deque<int> fixedDraws_;
     std::uint64_t revision_ = 0;
+    SaveRules saveRules_;
 };
 
 }  // namespace zorb

@@ -10,6 +10,7 @@
 
 namespace zorb {
 
+class Control;
 class Runtime;
 enum class ControlKind;
 
@@ -25,7 +26,8 @@ public:
 // timers with their due times and arming order, and the draws still fixed.
 // Restoring it into a game of the same scenes continues exactly as the game
 // it was taken from would have: the same ticks at the same game times in the
-// same order. The text it reads and writes is described in SaveState.cpp.
+// same order. The text it reads and writes is described in SaveState.cpp;
+// files are the window system's (desktop/files/).
 //
 // A save is made and read whole before anything is applied, so a save that
 // is refused leaves the running game exactly as it was.
@@ -45,10 +47,11 @@ public:
     // box is open or when the save was made for other scenes.
     void restore(Runtime& runtime) const;
 
-    // The file forms of text() and parse(). Writing is atomic: a failed or
-    // interrupted write leaves whatever save was at `path` as it was.
-    void writeFile(const std::string& path) const;
-    static SaveState readFile(const std::string& path, const Runtime& runtime);
+    // Throws SaveError when this game would refuse the save: what a
+    // script or a player is told instead of a save that never loads.
+    // The clock may be up to kMaxClock here, so that a game loaded at the
+    // latest clock a load takes can always be saved again.
+    void check(const Runtime& runtime) const;
 
     // Lines of the window system's own, kept beside the game's (where the
     // player dragged each window, say). The game never reads them. A key is
@@ -58,6 +61,17 @@ public:
     const std::map<std::string, std::string>& hostValues() const { return host_; }
 
     GameTime clock() const { return clock_; }
+
+    // The bounds of a save, described with the format in SaveState.cpp.
+    static constexpr std::string_view kHeader = "zorbland-save 1";
+    static constexpr long long kMaxLoadClock = 1'000'000'000'000'000LL;
+    static constexpr long long kMaxClock = 1'000'000'000'000'000'000LL;
+    static constexpr long long kMaxCount = kMaxClock;
+    static constexpr long long kMaxInterval = 2147483647;
+    static constexpr std::size_t kMaxTextBytes = 1024;
+    static constexpr float kMaxPosition = 1e9f;
+    static constexpr std::size_t kMaxDraws = 10000;
+    static constexpr std::size_t kMaxHostValues = 1000;
 
 private:
     enum class Load { Unloaded, Hidden, Visible };
@@ -88,11 +102,14 @@ private:
     std::vector<SceneState> scenes_;  // as the runtime lists its scenes
     std::map<std::string, std::string> host_;
 
+    // A control's design text (caption, text or picture), which tells
+    // what its values can be.
+    static const std::string& designText(const Control& control);
+
     friend class SaveReader;
 };
 
-// Where the player's saves live: $XDG_DATA_HOME/zorbland, else
-// ~/.local/share/zorbland. Made if missing; throws SaveError if it cannot be.
-std::string saveDirectory();
+// No save is larger; a file far larger is not read into memory at all.
+inline constexpr std::size_t kMaxSaveBytes = 8 << 20;
 
 }  // namespace zorb

@@ -14,6 +14,7 @@ Scene::~Scene() = default;
 
 void Scene::show() {
     runtime_.log("show " + name_);
+    runtime_.host().sceneShown(*this);
     caller_ = nullptr;
     if (!loaded_) {
         loaded_ = true;
@@ -37,6 +38,7 @@ void Scene::unload() {
     loaded_ = false;
     visible_ = false;
     caller_ = nullptr;
+    runtime_.host().sceneUnloaded(*this);
     runtime_.sceneUnloaded(*this);
 }
 

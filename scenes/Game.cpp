@@ -1,5 +1,7 @@
 #include "scenes/Game.h"
 
+#include <initializer_list>
+#include <string>
 #include <type_traits>
 
 #include "runtime/Runtime.h"
@@ -89,7 +91,34 @@ Game::Game(Runtime& runtime)
       Form31(make<zorb::Form31>()),
       Form32(make<zorb::Form32>()),
       Form33(make<zorb::Form33>()),
-      Form34(make<zorb::Form34>()) {}
+      Form34(make<zorb::Form34>()) {
+    runtime.setSaveRules(saveRules());
+}
+
+// The shape every moment of the game has, for the save reader: the title
+// opens it, the store stays off the screen, one map at a time, the game
+// over alone, and the called scenes with the return codes their callers
+// write (the first town, the vending machine's callers and the ghost
+// battle's close themselves when they call; every other caller stays).
+SaveRules Game::saveRules() const {
+    SaveRules rules;
+    rules.opening = Form1.name();
+    rules.store = Form4.name();
+    for (const Scene* map : maps()) rules.exclusive.push_back(map->name());
+    rules.alone = {gameOver().name()};
+    auto returns = [](std::initializer_list<const char*> closed, std::initializer_list<const char*> open) {
+        std::vector<SaveRules::Return> out;
+        for (const char* code : closed) out.push_back({code, std::string("Form") + code, false});
+        for (const char* code : open) out.push_back({code, std::string("Form") + code, true});
+        return out;
+    };
+    rules.called = {
+        {Form5.name(), "Text3", returns({"3"}, {"7", "9", "10", "12", "13", "14", "19", "20", "25"})},
+        {Form6.name(), "Text1", returns({"3", "13", "19", "25"}, {})},
+        {Form10.name(), "Text2", returns({"3", "13"}, {})},
+    };
+    return rules;
+}
 
 Game::~Game() = default;
 

@@ -8,6 +8,7 @@ namespace zorb {
 
 class Runtime;
 class Scene;
+struct SaveRules;
 
 class Form1;
 class Form2;
@@ -67,6 +68,8 @@ public:
     void startAt(Scene& scene);
 
 private:
+    SaveRules saveRules() const;
+
     Runtime& runtime_;
     std::vector<std::unique_ptr<Scene>> owned_;
     template <class S>

@@ -18,6 +18,12 @@ namespace {
 
 const char* flag(bool value) { return value ? "True" : "False"; }
 
+bool isSlotName(std::string_view name) {
+    return !name.empty() && name.size() <= 40 && std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+    });
+}
+
 int kindRank(ControlKind kind) {
     switch (kind) {
         case ControlKind::Image: return 0;
@@ -160,6 +166,10 @@ void ScriptDriver::execute(const std::string& raw) {
     } else if (verb == "load") {
         if (rest.empty()) fail("load needs a file name");
         load(command, rest);
+    } else if (verb == "keep") {
+        keep(rest);
+    } else if (verb == "restore") {
+        restore(rest);
     } else if (verb == "echo") {
         log(runtime_->now(), "echo " + rest);
     } else {
@@ -168,27 +178,93 @@ void ScriptDriver::execute(const std::string& raw) {
 }
 
 // A save is taken and loaded only between events: never inside a message
-// box, where a handler waits half-run. Either way a refusal changes nothing.
+// box, where a handler waits half-run. A save or load that cannot be carried
+// out ends the run (status 2) with the reason: whatever came after it in
+// the script was written for a game that is not there. A refused load
+// changes nothing.
 void ScriptDriver::save(const std::string& command, const std::string& file) {
-    if (!saveFiles_) return ignored(command, "not available");
+    if (!files_.write) return ignored(command, "not available");
     try {
-        SaveState::capture(*runtime_).writeFile(file);
+        const SaveState save = SaveState::capture(*runtime_);
+        save.check(*runtime_);
+        files_.write(file, save.text());
     } catch (const SaveError& error) {
-        return ignored(command, error.what());
+        fail("cannot save " + script::shown(file) + ": " + error.what());
     }
     log(runtime_->now(), "saved " + file);
 }
 
 void ScriptDriver::load(const std::string& command, const std::string& file) {
-    if (!saveFiles_) return ignored(command, "not available");
-    if (runtime_->messageBoxOpen()) return ignored(command, "message box open");
+    if (!files_.read) return ignored(command, "not available");
+    std::string text;
     try {
-        SaveState::readFile(file, *runtime_).restore(*runtime_);
+        text = files_.read(file);
     } catch (const SaveError& error) {
-        return ignored(command, error.what());
+        fail("cannot load " + script::shown(file) + ": " + error.what());
     }
+    restoreText(text, "load " + script::shown(file));
     // At the game time the save was taken: the transcript goes on from there.
     log(runtime_->now(), "loaded " + file);
+}
+
+void ScriptDriver::restoreText(const std::string& text, const std::string& what) {
+    try {
+        if (runtime_->messageBoxOpen()) throw SaveError("message box open");
+        SaveState::parse(text, *runtime_).restore(*runtime_);
+    } catch (const SaveError& error) {
+        fail("cannot " + what + ": " + error.what());
+    }
+}
+
+// `keep NAME` keeps the game as it is now under NAME; `keep NAME <<` keeps
+// the save whose lines follow, up to its `end` line (a recording carries a
+// save from outside it so). Nothing is written anywhere.
+void ScriptDriver::keep(const std::string& rest) {
+    const script::Words words = script::splitFirst(rest);
+    const std::string name(words.verb);
+    if (!isSlotName(name)) fail("keep needs a name (letters, digits, '-' or '_'), then nothing or <<");
+    std::string text;
+    if (words.rest == "<<") {
+        text = readKeptText(name);
+        try {
+            SaveState::parse(text, *runtime_);
+        } catch (const SaveError& error) {
+            fail("cannot keep the save given as " + name + ": " + error.what());
+        }
+    } else if (words.rest.empty()) {
+        try {
+            const SaveState save = SaveState::capture(*runtime_);
+            save.check(*runtime_);
+            text = save.text();
+        } catch (const SaveError& error) {
+            fail("cannot keep " + name + ": " + error.what());
+        }
+    } else {
+        fail("keep needs a name, then nothing or <<");
+    }
+    kept_[name] = std::move(text);
+    log(runtime_->now(), "kept " + name);
+}
+
+// The lines after `keep NAME <<`, the save's `end` line included.
+std::string ScriptDriver::readKeptText(const std::string& name) {
+    std::string text, line;
+    while (std::getline(in_, line)) {
+        ++lineNo_;
+        text += line;
+        text += '\n';
+        if (line == "end") return text;
+        if (text.size() > kMaxSaveBytes) fail("the save given as " + name + " is too large to be a save");
+    }
+    fail("the save given as " + name + " has no 'end' line");
+}
+
+void ScriptDriver::restore(const std::string& name) {
+    if (!isSlotName(name)) fail("restore needs the name of a kept save");
+    const auto it = kept_.find(name);
+    if (it == kept_.end()) fail("cannot restore " + name + ": nothing was kept as " + name);
+    restoreText(it->second, "restore " + name);
+    log(runtime_->now(), "restored " + name);
 }
 
 void ScriptDriver::dump(const std::string& path) {

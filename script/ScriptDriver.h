@@ -2,8 +2,10 @@
 
 #include <functional>
 #include <iosfwd>
+#include <map>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "runtime/Host.h"
 
@@ -38,6 +40,12 @@ public:
 // Writes the screen to a PNG file; returns an empty string or what went wrong.
 using ShotWriter = std::function<std::string(const std::string& file)>;
 
+// Reads and writes save files (desktop/files/); both throw SaveError.
+struct SaveFileAccess {
+    std::function<std::string(const std::string& file)> read;
+    std::function<void(const std::string& file, std::string_view text)> write;
+};
+
 // The headless host: game time jumps, commands come from a script one line
 // at a time, and every event goes to the transcript, flushed line by line so
 // another program can drive the game over a pair of pipes. A message box
@@ -48,9 +56,10 @@ public:
 
     void attach(Runtime& runtime);
     void setShotWriter(ShotWriter writer) { shot_ = std::move(writer); }
-    // `save FILE` and `load FILE` touch files only when the program asks
-    // for them; a driver fed arbitrary input (a fuzzer) leaves the disk alone.
-    void allowSaveFiles() { saveFiles_ = true; }
+    // `save FILE` and `load FILE` touch files only when the program gives
+    // them; a driver fed arbitrary input (a fuzzer) leaves the disk alone.
+    // `keep` and `restore` need no file.
+    void setSaveFiles(SaveFileAccess files) { files_ = std::move(files); }
 
     // Runs the script to its end. Throws ScriptError on a malformed line,
     // TranscriptError when the transcript cannot be written and Exit when
@@ -71,13 +80,19 @@ private:
     void ignored(const std::string& command, const std::string& reason);
     void save(const std::string& command, const std::string& file);
     void load(const std::string& command, const std::string& file);
+    void keep(const std::string& rest);
+    void restore(const std::string& name);
+    std::string readKeptText(const std::string& name);
+    void restoreText(const std::string& text, const std::string& what);
 
     std::istream& in_;
     std::string fileName_;
     std::ostream& out_;
     Runtime* runtime_ = nullptr;
     ShotWriter shot_;
-    bool saveFiles_ = false;
+    SaveFileAccess files_;
+    // Saves kept by name (`keep`), as a recording's F5 and checkpoints.
+    std::map<std::string, std::string> kept_;
     int lineNo_ = 0;
     bool okPressed_ = false;
 };

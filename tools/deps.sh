@@ -18,12 +18,13 @@ play="$build g++ libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libfontconfig-dev
 # is served by python3's http.server.
 web="$build emscripten python3-fonttools"
 # The tests build both, and check the window under Xvfb, the installed files
-# with their validators, the page in Chromium (Playwright on Node), and the
+# with their validators, the English catalogue (spelling, captions fitting
+# in the Latin face), the page in Chromium (Playwright on Node), and the
 # Debian packages in a fresh root.
 tests="$play $web
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth fontconfig
-  desktop-file-utils appstream man-db dpkg-dev lintian devscripts debootstrap
-  chromium nodejs"
+  desktop-file-utils appstream man-db hunspell hunspell-en-us fonts-liberation
+  dpkg-dev lintian devscripts debootstrap chromium nodejs"
 
 case "${1:-}" in
   play) packages=$play ;;

@@ -41,24 +41,26 @@ EM_JS(void, zorb_line, (float x0, float y0, float x1, float y1, int t, int rgb),
       { ZorbPage.line(x0, y0, x1, y1, t, rgb); });
 EM_JS(int, zorb_text_width, (const char* text, int px, int bold, float condense),
       { return ZorbPage.textWidth(UTF8ToString(text), px, bold, condense); });
-EM_JS(void, zorb_text_ink, (const char* text, int px, int bold, float condense, int* out), {
-    const ink = ZorbPage.textInk(UTF8ToString(text), px, bold, condense);
+EM_JS(void, zorb_text_ink, (const char* text, int px, int bold, float condense, float lower, int* out), {
+    const ink = ZorbPage.textInk(UTF8ToString(text), px, bold, condense, lower);
     HEAP32[out >> 2] = ink[0];
     HEAP32[(out >> 2) + 1] = ink[1];
 });
-EM_JS(void, zorb_text, (const char* text, int x, int baseline, int px, int bold, int rgb, float condense),
-      { ZorbPage.text(UTF8ToString(text), x, baseline, px, bold, rgb, condense); });
+EM_JS(void, zorb_text, (const char* text, int x, int baseline, int px, int bold, int rgb, float condense,
+                        float lower),
+      { ZorbPage.text(UTF8ToString(text), x, baseline, px, bold, rgb, condense, lower); });
 EM_JS(void, zorb_log, (double time, const char* event), { ZorbPage.log(time, UTF8ToString(event)); });
 EM_JS(void, zorb_beep, (), { ZorbPage.beep(); });
 EM_JS(void, zorb_ended, (), { ZorbPage.ended(); });
 EM_JS(void, zorb_failed, (const char* reason), { ZorbPage.failed(UTF8ToString(reason)); });
-EM_JS(void, zorb_store, (const char* slot, const char* text),
-      { ZorbPage.store(UTF8ToString(slot), UTF8ToString(text)); });
+EM_JS(char*, zorb_store, (const char* slot, const char* text),
+      { return allocateUTF8(ZorbPage.store(UTF8ToString(slot), UTF8ToString(text))); });
 EM_JS(char*, zorb_stored, (const char* slot), {
     const text = ZorbPage.stored(UTF8ToString(slot));
     return text === null ? 0 : allocateUTF8(text);
 });
 EM_JS(void, zorb_note, (const char* text), { ZorbPage.note(UTF8ToString(text)); });
+EM_JS(void, zorb_canvas_log, (const char* text), { ZorbPage.canvasLog(UTF8ToString(text)); });
 EM_JS(char*, zorb_question, (int id), { return allocateUTF8(ZorbPage.question(id)); });
 EM_JS(void, zorb_answer, (int id, const char* text), { ZorbPage.answer(id, UTF8ToString(text)); });
 
@@ -100,23 +102,29 @@ int textWidth(const std::string& text, int pixels, bool bold, float condense) {
     return zorb_text_width(text.c_str(), pixels, bold, condense);
 }
 
-void textInk(const std::string& text, int pixels, bool bold, float condense, int& top, int& bottom) {
+void textInk(const std::string& text, int pixels, bool bold, float condense, float lower, int& top,
+             int& bottom) {
     int ink[2] = {0, 0};
-    zorb_text_ink(text.c_str(), pixels, bold, condense, ink);
+    zorb_text_ink(text.c_str(), pixels, bold, condense, lower, ink);
     top = ink[0];
     bottom = ink[1];
 }
 
 void text(const std::string& text, int x, int baseline, int pixels, bool bold, Color color,
-          float condense) {
-    zorb_text(text.c_str(), x, baseline, pixels, bold, static_cast<int>(color), condense);
+          float condense, float lower) {
+    zorb_text(text.c_str(), x, baseline, pixels, bold, static_cast<int>(color), condense, lower);
 }
 
 void log(long long time, const std::string& event) { zorb_log(static_cast<double>(time), event.c_str()); }
 void beep() { zorb_beep(); }
 void ended() { zorb_ended(); }
 void failed(const std::string& reason) { zorb_failed(reason.c_str()); }
-void store(const std::string& slot, const std::string& text) { zorb_store(slot.c_str(), text.c_str()); }
+std::string store(const std::string& slot, const std::string& text) {
+    char* error = zorb_store(slot.c_str(), text.c_str());
+    std::string out(error);
+    std::free(error);
+    return out;
+}
 
 std::string stored(const std::string& slot) {
     char* text = zorb_stored(slot.c_str());
@@ -127,6 +135,8 @@ std::string stored(const std::string& slot) {
 }
 
 void note(const std::string& text) { zorb_note(text.c_str()); }
+
+void canvasLog(const std::string& commands) { zorb_canvas_log(commands.c_str()); }
 
 std::string question(int id) {
     char* text = zorb_question(id);

@@ -15,7 +15,7 @@ enum class EventType : int {
     PointerDown = 1,  // x, y in canvas pixels
     PointerMove = 2,
     PointerUp = 3,
-    KeyDown = 4,      // key: a Key, modifiers: a Modifier set
+    KeyDown = 4,      // key: a screen::Key, modifiers: a screen::Modifier set
     KeyUp = 5,
     Resize = 6,       // the canvas changed size: set the view again
     Repaint = 7,      // a picture arrived, or the canvas was cleared
@@ -23,9 +23,6 @@ enum class EventType : int {
     Dump = 9,         // key: a question about a control (a test's hook): see question()
 };
 
-enum class Key : int { None = 0, Up, Right, Down, Left, Enter, Space, Escape, Tab, F5, F9 };
-
-enum Modifier : int { Shift = 1, Alt = 2 };
 
 struct Event {
     EventType type = EventType::None;
@@ -61,25 +58,31 @@ void picture(const std::string& name, bool hi, int x, int y, int w, int h);
 void dots(int x, int y, int w, int h, Color color);
 void line(float x0, float y0, float x1, float y1, int thickness, Color color);
 
-// --- text in the game's face, `pixels` high, `condense` × its natural width -
+// --- text in the game's face, `pixels` high, `condense` × its natural width
+// and `lower` × its natural height -------------------------------------------
 int textWidth(const std::string& text, int pixels, bool bold, float condense);
 // The rows of a line that hold ink, from its top (the line is `pixels`
-// high with its baseline at ascent(pixels)).
-void textInk(const std::string& text, int pixels, bool bold, float condense, int& top, int& bottom);
+// high with its baseline at ascent(pixels), both × lower).
+void textInk(const std::string& text, int pixels, bool bold, float condense, float lower, int& top,
+             int& bottom);
 void text(const std::string& text, int x, int baseline, int pixels, bool bold, Color color,
-          float condense);
+          float condense, float lower);
 
 // --- the rest ----------------------------------------------------------------
 void log(long long time, const std::string& event);
 void beep();
 void ended();
 void failed(const std::string& reason);
-// Save states, kept by the page in the browser's local storage; empty
-// when there is none.
-void store(const std::string& slot, const std::string& text);
+// Save states, kept by the page in the browser's local storage. store()
+// returns why the browser refused it, empty when it is kept; stored() is
+// empty when there is none.
+std::string store(const std::string& slot, const std::string& text);
 std::string stored(const std::string& slot);
-// A short note under the screen ("saved"), gone after a moment.
+// The note the screen shows now ("saved"; empty: none), for a screen reader.
 void note(const std::string& text);
+
+// A test's look at what the last frame was drawn with (see screen::CanvasLog).
+void canvasLog(const std::string& commands);
 
 // A test's question ("Form3.Text1") and the game's answer to it.
 std::string question(int id);

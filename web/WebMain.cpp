@@ -45,6 +45,13 @@ int main(int argc, char** argv) {
     std::vector<std::string> maps;
     for (const zorb::Scene* map : game.maps()) maps.push_back(map->name());
     desktop.setCheckpointScenes(std::move(maps));
+    desktop.setGameOverScene(game.gameOver().name());
+
+    for (int i = 2; i < argc; ++i) {
+        const std::string flag = argv[i];
+        if (flag == "--canvas-log") desktop.logCanvas();
+        if (flag == "--still") desktop.holdClock();
+    }
 
     zorb::Scene* start = nullptr;
     if (argc > 1 && argv[1][0] != '\0') {

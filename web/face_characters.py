@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes every character the game can show, for cutting the face down to
 them: printable ASCII (numbers, the box's title) and every other character
-in the scenes' and the window's sources.
+in the scenes' and the screen's sources.
 
 usage: face_characters.py OUTPUT SOURCE_ROOT"""
 import pathlib
@@ -11,8 +11,8 @@ import sys
 def main():
     out, root = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2])
     chars = {chr(c) for c in range(0x20, 0x7F)}
-    files = [root / "desktop" / "Look.h"]
-    for folder in ("scenes", "state", "runtime"):
+    files = []
+    for folder in ("scenes", "state", "runtime", "screen"):
         files += sorted((root / folder).rglob("*.cpp")) + sorted((root / folder).rglob("*.h"))
     for f in files:
         chars |= {c for c in f.read_text(encoding="utf-8") if ord(c) > 0x7F}

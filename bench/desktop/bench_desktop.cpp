@@ -30,11 +30,10 @@
 
 #include "desktop/Clock.h"
 #include "desktop/Desktop.h"
-#include "desktop/DesktopImpl.h"
 #include "desktop/Face.h"
-#include "desktop/Layout.h"
-#include "desktop/Look.h"
-#include "desktop/Painter.h"
+#include "screen/Layout.h"
+#include "screen/Look.h"
+#include "desktop/SdlCanvas.h"
 #include "desktop/Pictures.h"
 #include "runtime/Controls.h"
 #include "runtime/Runtime.h"
@@ -45,6 +44,7 @@ namespace {
 
 using namespace zorb;
 using namespace zorb::desktop;
+using namespace zorb::screen;
 
 class SilentHost : public Host {
 public:
@@ -96,7 +96,8 @@ void drawScene(benchmark::State& state) {
                                                           32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     {
-        Painter painter(renderer, pictures, fonts);
+        SdlPainter drawing(renderer, pictures, fonts);
+        screen::Painter& painter = drawing.painter;
         Layout layout;
         painter.paint(rt, layout);  // pictures and text made once, as in the game
         for (auto _ : state) {
@@ -240,14 +241,14 @@ public:
     static constexpr int kSamples = 30;
     Runtime* runtime = nullptr;
     Form13* town = nullptr;
-    DesktopImpl* desktop = nullptr;
+    Desktop* desktop = nullptr;
     std::vector<double> ms;
 
     std::uint64_t now() override { return system_.now(); }
     bool poll(SDL_Event& event) override { return system_.poll(event); }
     bool wait(SDL_Event& event, int timeoutMs) override {
         // Called right after each frame is presented.
-        const bool drawn = desktop->paintedRevision == runtime->revision() && !desktop->dirty;
+        const bool drawn = desktop->upToDate();
         if (pressedAt_ >= 0 && drawn && town->Image61.top() != topAtPress_) {
             ms.push_back((monotonicMicros() - pressedAt_) / 1000.0);
             pressedAt_ = -1;
@@ -286,7 +287,7 @@ void arrowToHeroDrawn() {
     window.attach(runtime);
     probe.runtime = &runtime;
     probe.town = &game.Form13;
-    probe.desktop = &window.impl();
+    probe.desktop = &window;
     try {
         window.open();
         window.run([&] { game.startAt(game.Form13); });

@@ -13,14 +13,20 @@
 #include <vector>
 
 #include "desktop/Face.h"
-#include "desktop/Layout.h"
-#include "desktop/Painter.h"
+#include "screen/Layout.h"
+#include "desktop/SdlCanvas.h"
 #include "desktop/Pictures.h"
 #include "runtime/Controls.h"
 #include "runtime/Runtime.h"
 #include "runtime/Scene.h"
 
+namespace zorb::desktop {
+using namespace zorb::screen;
+}
+
 namespace zorb::desktop::test {
+
+using namespace zorb::screen;
 
 // A host that answers boxes after running `duringBox`.
 class QuietHost : public Host {
@@ -65,17 +71,19 @@ struct Canvas {
     SDL_Renderer* renderer = nullptr;
     Pictures pictures;
     Fonts fonts;
-    std::unique_ptr<Painter> painter;
+    std::unique_ptr<SdlPainter> drawing;
+    screen::Painter* painter = nullptr;
 
     explicit Canvas(float scale = 1, std::string pictureDir = makePictureFixture())
         : pictures(std::move(pictureDir)), fonts(findFace()) {
         const int w = static_cast<int>(kScreenWidth * scale), h = static_cast<int>(kScreenHeight * scale);
         surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
         renderer = SDL_CreateSoftwareRenderer(surface);
-        painter = std::make_unique<Painter>(renderer, pictures, fonts);
+        drawing = std::make_unique<SdlPainter>(renderer, pictures, fonts);
+        painter = &drawing->painter;
     }
     ~Canvas() {
-        painter.reset();
+        drawing.reset();
         SDL_DestroyRenderer(renderer);
         SDL_FreeSurface(surface);
     }

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "desktop/Look.h"
+#include "screen/Look.h"
 
 namespace zorb::desktop::test {
 
@@ -107,8 +107,8 @@ inline std::vector<Literal> gameTexts() {
         }
     }
     // The desktop's own words.
-    all.push_back({kBoxTitle, "desktop/Look.h"});
-    all.push_back({kOkCaption, "desktop/Look.h"});
+    all.push_back({screen::kBoxTitle, "screen/Look.h"});
+    all.push_back({screen::kOkCaption, "screen/Look.h"});
     return all;
 }
 

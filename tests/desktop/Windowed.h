@@ -17,10 +17,16 @@
 
 #include "desktop/Clock.h"
 #include "desktop/Desktop.h"
-#include "desktop/DesktopImpl.h"
+#include "runtime/Runtime.h"
+#include "screen/Session.h"
 #include "runtime/Controls.h"
 #include "scenes/Game.h"
+#include "desktop/files/SaveFile.h"
 #include "script/ScriptDriver.h"
+
+namespace zorb::desktop {
+using namespace zorb::screen;
+}
 
 namespace zorb::desktop::test {
 
@@ -77,11 +83,11 @@ inline void push(const SDL_Event& e) {
 
 // A click of the left button at the middle of a control, as the pointer
 // would make it: only if the control is on the screen now.
-inline void clickControl(DesktopImpl& d, Control& c) {
+inline void clickControl(Desktop& d, Control& c) {
     if (!c.scene().loaded() || !c.visible()) return;
-    Box box = controlBox(c, d.painter->pictureSize());
-    const Box client = d.layout.client(c.scene());
-    const View& v = d.painter->view();
+    Box box = controlBox(c, d.session().painter().pictureSize());
+    const Box client = d.session().layout().client(c.scene());
+    const View& v = d.session().painter().view();
     const int x = static_cast<int>(v.offsetX + (client.x + box.x + box.w / 2) * v.scale);
     const int y = static_cast<int>(v.offsetY + (client.y + box.y + box.h / 2) * v.scale);
     SDL_Event e{};
@@ -104,7 +110,7 @@ inline void pressKey(SDL_Keycode key) {
     push(e);
 }
 
-struct Session {
+struct Played {
     std::vector<std::string> transcript;
     std::string recording;
 };
@@ -114,21 +120,21 @@ inline std::string tempFile(const std::string& name) {
 }
 
 // Plays in a window: `script` arms the clock's input once the game exists.
-inline Session playWindowed(const std::string& start, DesktopOptions options,
-                     const std::function<void(TestClock&, DesktopImpl&, Game&)>& script) {
+inline Played playWindowed(const std::string& start, DesktopOptions options,
+                     const std::function<void(TestClock&, Desktop&, Game&)>& script) {
     TestClock clock;
     options.scale = 1;
     options.assets = ZORB_ASSETS_DIR;
     Desktop desktop(options, &clock);
     Runtime runtime(desktop);
     Game game(runtime);
-    Session session;
+    Played session;
     desktop.setTranscript([&](GameTime t, const std::string& e) {
         session.transcript.push_back(std::to_string(t) + " " + e);
     });
     desktop.open();
     desktop.attach(runtime);
-    script(clock, desktop.impl(), game);
+    script(clock, desktop, game);
     try {
         desktop.run([&] {
             if (start.empty()) {
@@ -155,7 +161,7 @@ inline std::vector<std::string> playHeadless(const std::string& start, const std
     Runtime runtime(driver);
     Game game(runtime);
     driver.attach(runtime);
-    driver.allowSaveFiles();
+    driver.setSaveFiles({files::readSaveFile, files::writeSaveFile});
     try {
         if (start.empty()) {
             game.start();

@@ -11,10 +11,11 @@
 #include <vector>
 
 #include "desktop/Face.h"
-#include "desktop/TextLayout.h"
+#include "screen/TextLayout.h"
 #include "tests/desktop/SourceTexts.h"
 
 namespace zorb::desktop {
+using namespace zorb::screen;
 namespace {
 
 using test::Literal;

@@ -3,11 +3,12 @@
 // arrow button of the front-most window that has one.
 #include <gtest/gtest.h>
 
-#include "desktop/Keys.h"
-#include "desktop/Look.h"
+#include "screen/Keys.h"
+#include "screen/Look.h"
 #include "tests/desktop/Fixtures.h"
 
 namespace zorb::desktop {
+using namespace zorb::screen;
 namespace {
 
 using test::Board;
@@ -92,42 +93,40 @@ TEST(HitTest, FrontMostWindowFirstAndDraggedWindowsMoveTheirControls) {
 
 TEST(Keys, TheArrowsTheFocusKeysOkAndTheDesktopKeys) {
     struct Case {
-        SDL_Keycode key;
-        Uint16 mod;
+        Key key;
+        int mod;
         bool box;
         KeyAction action;
     };
     const Case cases[] = {
-        {SDLK_UP, 0, false, KeyAction::Up},
-        {SDLK_RIGHT, 0, false, KeyAction::Right},
-        {SDLK_DOWN, 0, false, KeyAction::Down},
-        {SDLK_LEFT, 0, false, KeyAction::Left},
-        {SDLK_UP, 0, true, KeyAction::None},  // nothing but the box reacts while it is open
-        {SDLK_RETURN, 0, true, KeyAction::Ok},
-        {SDLK_KP_ENTER, 0, true, KeyAction::Ok},
-        {SDLK_SPACE, 0, true, KeyAction::Ok},
-        {SDLK_ESCAPE, 0, true, KeyAction::Ok},
-        {SDLK_RETURN, 0, false, KeyAction::Press},  // the focused button
-        {SDLK_SPACE, 0, false, KeyAction::Press},
-        {SDLK_ESCAPE, 0, false, KeyAction::None},
-        {SDLK_TAB, 0, false, KeyAction::NextFocus},
-        {SDLK_TAB, KMOD_LSHIFT, false, KeyAction::PreviousFocus},
-        {SDLK_RETURN, KMOD_LALT, true, KeyAction::Fullscreen},  // Alt+Enter is not OK
-        {SDLK_RETURN, KMOD_RALT, false, KeyAction::Fullscreen},
-        {SDLK_F11, 0, false, KeyAction::Fullscreen},
-        {SDLK_F11, 0, true, KeyAction::Fullscreen},
-        {SDLK_F12, 0, false, KeyAction::Screenshot},
-        {SDLK_F12, 0, true, KeyAction::Screenshot},
-        {SDLK_F5, 0, false, KeyAction::QuickSave},
-        {SDLK_F5, 0, true, KeyAction::QuickSave},  // refused with a note while the box is open
-        {SDLK_F9, 0, false, KeyAction::QuickLoad},
-        {SDLK_F9, KMOD_LSHIFT, false, KeyAction::CheckpointLoad},
-        {SDLK_a, 0, false, KeyAction::None},
-        {SDLK_TAB, 0, true, KeyAction::None},
-        {SDLK_F4, KMOD_LALT, false, KeyAction::None},
+        {Key::Up, 0, false, KeyAction::Up},
+        {Key::Right, 0, false, KeyAction::Right},
+        {Key::Down, 0, false, KeyAction::Down},
+        {Key::Left, 0, false, KeyAction::Left},
+        {Key::Up, 0, true, KeyAction::None},  // nothing but the box reacts while it is open
+        {Key::Enter, 0, true, KeyAction::Ok},
+        {Key::Space, 0, true, KeyAction::Ok},
+        {Key::Escape, 0, true, KeyAction::Ok},
+        {Key::Enter, 0, false, KeyAction::Press},  // the focused button
+        {Key::Space, 0, false, KeyAction::Press},
+        {Key::Escape, 0, false, KeyAction::None},
+        {Key::Tab, 0, false, KeyAction::NextFocus},
+        {Key::Tab, Shift, false, KeyAction::PreviousFocus},
+        {Key::Enter, Alt, true, KeyAction::Fullscreen},  // Alt+Enter is not OK
+        {Key::Enter, Alt, false, KeyAction::Fullscreen},
+        {Key::F11, 0, false, KeyAction::Fullscreen},
+        {Key::F11, 0, true, KeyAction::Fullscreen},
+        {Key::F12, 0, false, KeyAction::Screenshot},
+        {Key::F12, 0, true, KeyAction::Screenshot},
+        {Key::F5, 0, false, KeyAction::QuickSave},
+        {Key::F5, 0, true, KeyAction::QuickSave},  // refused with a note while the box is open
+        {Key::F9, 0, false, KeyAction::QuickLoad},
+        {Key::F9, Shift, false, KeyAction::CheckpointLoad},
+        {Key::None, 0, false, KeyAction::None},
+        {Key::Tab, 0, true, KeyAction::None},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(keyAction(c.key, c.mod, c.box), c.action) << SDL_GetKeyName(c.key) << " box " << c.box;
+        EXPECT_EQ(keyAction(c.key, c.mod, c.box), c.action) << static_cast<int>(c.key) << " box " << c.box;
     }
 }
 

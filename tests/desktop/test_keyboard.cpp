@@ -10,11 +10,12 @@
 #include <fstream>
 
 #include "Windowed.h"
-#include "desktop/Keys.h"
-#include "desktop/Look.h"
+#include "screen/Keys.h"
+#include "screen/Look.h"
 #include "desktop/WindowSize.h"
 
 namespace zorb::desktop {
+using namespace zorb::screen;
 namespace {
 
 using namespace test;
@@ -60,7 +61,7 @@ TEST(WindowSize, OpensAtTheLargestScaleThatFitsWhollyOnTheScreen) {
 TEST(Keyboard, SpaceTurnsTheIntroductionsPages) {
     DesktopOptions options;
     options.record = tempFile("zorb_space.rec");
-    const Session s = playWindowed("Form2", options, [](TestClock& clock, DesktopImpl&, Game&) {
+    const Played s = playWindowed("Form2", options, [](TestClock& clock, Desktop&, Game&) {
         for (int i = 0; i < 3; ++i) clock.at(500 + 300 * i, [] { pressKey(SDLK_SPACE); });
         clock.finished = [&] { return clock.t >= 2000; };
     });
@@ -74,8 +75,8 @@ TEST(Keyboard, TabAndEnterPlayTheTappingGamesDialogue) {
     DesktopOptions options;
     options.record = tempFile("zorb_tab.rec");
     std::vector<std::string> focused;
-    const Session s = playWindowed("Form8", options, [&](TestClock& clock, DesktopImpl& d, Game&) {
-        auto note = [&] { focused.push_back(d.focus.button() ? d.focus.button()->name() : "-"); };
+    const Played s = playWindowed("Form8", options, [&](TestClock& clock, Desktop& d, Game&) {
+        auto note = [&] { focused.push_back(d.session().focus().button() ? d.session().focus().button()->name() : "-"); };
         for (int i = 0; i < 3; ++i) clock.at(300 + 100 * i, [] { pressKey(SDLK_RETURN); });
         clock.at(650, note);                              // ▼, YES and NO are up
         clock.at(700, [] { pressKey(SDLK_TAB); });
@@ -108,8 +109,8 @@ TEST(Keyboard, TabAndEnterPlayTheTappingGamesDialogue) {
 // Tab wraps round the front window's visible buttons, both ways.
 TEST(Keyboard, TabWrapsRoundTheFrontWindowsButtons) {
     std::vector<std::string> focused;
-    playWindowed("Form3", {}, [&](TestClock& clock, DesktopImpl& d, Game&) {
-        auto note = [&] { focused.push_back(d.focus.button() ? d.focus.button()->name() : "-"); };
+    playWindowed("Form3", {}, [&](TestClock& clock, Desktop& d, Game&) {
+        auto note = [&] { focused.push_back(d.session().focus().button() ? d.session().focus().button()->name() : "-"); };
         clock.at(100, note);
         for (int i = 0; i < 5; ++i) {
             clock.at(200 + 100 * i, [] { pressKey(SDLK_TAB); });
@@ -142,7 +143,7 @@ TEST(Walking, AHeldArrowWalksStepAfterStep) {
     DesktopOptions options;
     options.record = tempFile("zorb_walk.rec");
     std::string y;
-    const Session s = playWindowed("Form3", options, [&](TestClock& clock, DesktopImpl&, Game& game) {
+    const Played s = playWindowed("Form3", options, [&](TestClock& clock, Desktop&, Game& game) {
         holdKey(clock, SDLK_UP, 500, 800);
         clock.at(1500, [&] { y = static_cast<TextBox*>(game.findScene("Form3")->findControl("Text2"))->text(); });
         clock.finished = [&] { return clock.t >= 2000; };
@@ -157,7 +158,7 @@ TEST(Walking, AHeldArrowWalksStepAfterStep) {
 TEST(Walking, AMessageBoxStopsTheWalkUntilTheArrowIsPressedAgain) {
     DesktopOptions options;
     options.record = tempFile("zorb_walk_box.rec");
-    const Session s = playWindowed("Form3", options, [](TestClock& clock, DesktopImpl&, Game&) {
+    const Played s = playWindowed("Form3", options, [](TestClock& clock, Desktop&, Game&) {
         holdKey(clock, SDLK_LEFT, 500, 3000);  // onto the town's sign, and held on
         clock.at(1500, [] { pressKey(SDLK_RETURN); });
         clock.finished = [&] { return clock.t >= 3500; };
@@ -208,7 +209,7 @@ TEST(Gamepad, ButtonsPressLikeTheKeysAndTheStickWalks) {
     // The offscreen window never has the keyboard focus, without which SDL
     // keeps a pad's events from the game (as it should for a real window).
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-    const Session s = playWindowed("Form3", options, [&](TestClock& clock, DesktopImpl&, Game& game) {
+    const Played s = playWindowed("Form3", options, [&](TestClock& clock, Desktop&, Game& game) {
         clock.at(100, [&] { pad.plug(); });
         clock.at(400, [&] { pad.tap(SDL_CONTROLLER_BUTTON_DPAD_LEFT); });  // onto the sign: a box
         clock.at(800, [&] { pad.tap(SDL_CONTROLLER_BUTTON_B); });          // B closes it
@@ -259,10 +260,10 @@ TEST(Screenshot, F12WritesIntoThePicturesDirectoryAndSaysSo) {
     std::filesystem::remove_all(dir);
     ScopedEnv pictures("XDG_PICTURES_DIR", (dir / "new").string());  // made when missing
     std::string note;
-    playWindowed("Form3", {}, [&](TestClock& clock, DesktopImpl& d, Game&) {
+    playWindowed("Form3", {}, [&](TestClock& clock, Desktop& d, Game&) {
         clock.at(300, [] { pressKey(SDLK_F12); });
-        clock.at(400, [&] { note = d.note; });
-        clock.finished = [&] { return clock.t >= 3000 && d.note.empty(); };
+        clock.at(400, [&] { note = d.session().note(); });
+        clock.finished = [&] { return clock.t >= 3000 && d.session().note().empty(); };
     });
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::directory_iterator(dir / "new")) files.push_back(entry.path());
@@ -280,9 +281,9 @@ TEST(Screenshot, F12IntoADirectoryThatCannotBeMadeSaysWhyAndPlaysOn) {
     ScopedEnv pictures("XDG_PICTURES_DIR", (file / "shots").string());
     std::string note;
     bool clicked = false;
-    playWindowed("Form3", {}, [&](TestClock& clock, DesktopImpl& d, Game& game) {
+    playWindowed("Form3", {}, [&](TestClock& clock, Desktop& d, Game& game) {
         clock.at(300, [] { pressKey(SDLK_F12); });
-        clock.at(400, [&] { note = d.note; });
+        clock.at(400, [&] { note = d.session().note(); });
         clock.at(500, [] { pressKey(SDLK_UP); });
         clock.at(900, [&] {
             clicked = static_cast<TextBox*>(game.findScene("Form3")->findControl("Text2"))->text() != "2880";

@@ -10,7 +10,6 @@
 #include <sstream>
 
 #include "desktop/Desktop.h"
-#include "desktop/DesktopImpl.h"
 #include "desktop/Recorder.h"
 #include "desktop/Replay.h"
 #include "runtime/Controls.h"
@@ -19,6 +18,7 @@
 #include "Windowed.h"
 
 namespace zorb::desktop {
+using namespace zorb::screen;
 namespace {
 
 using namespace test;
@@ -84,7 +84,7 @@ TEST(Replay, ReadsRecordingsAndRefusesAnythingElse) {
 
 // Through the title and the introduction into the first town; a few steps
 // with the arrow keys and clicks, the item box and back.
-void openingSession(TestClock& clock, DesktopImpl& d, Game& game) {
+void openingSession(TestClock& clock, Desktop& d, Game& game) {
     Scene& intro = *game.findScene("Form2");
     Scene& town = *game.findScene("Form3");
     for (int page = 0; page < 7; ++page) {
@@ -106,7 +106,7 @@ void openingSession(TestClock& clock, DesktopImpl& d, Game& game) {
 }
 
 // A ghost battle: attacks, boxes answered with the keys, the random draws.
-void battleSession(TestClock& clock, DesktopImpl& d, Game& game) {
+void battleSession(TestClock& clock, Desktop& d, Game& game) {
     Scene& battle = *game.findScene("Form10");
     for (std::uint64_t t = 300; t < 40000; t += 700) {
         clock.at(t, [&] { clickControl(d, *battle.findControl("Command1")); });
@@ -117,7 +117,7 @@ void battleSession(TestClock& clock, DesktopImpl& d, Game& game) {
 
 // The maze room's buttons open boxes from ticks, between waits: a replay
 // must take each box's OK where the recording has it and keep every wait.
-void mazeSession(TestClock& clock, DesktopImpl& d, Game& game) {
+void mazeSession(TestClock& clock, Desktop& d, Game& game) {
     Scene& maze = *game.findScene("Form14");
     for (int i = 0; i < 3; ++i) clock.at(1000 + 600 * i, [&] { clickControl(d, *maze.findControl("Command1")); });
     clock.at(2800, [&] { clickControl(d, *maze.findControl("Command2")); });
@@ -128,7 +128,7 @@ void mazeSession(TestClock& clock, DesktopImpl& d, Game& game) {
 }
 
 // The session ends with a box open: a step onto the first town's sign.
-void endsInABoxSession(TestClock& clock, DesktopImpl& d, Game& game) {
+void endsInABoxSession(TestClock& clock, Desktop& d, Game& game) {
     Scene& town = *game.findScene("Form3");
     clock.at(500, [&] { clickControl(d, *town.findControl("Command4")); });
     clock.finished = [&] { return clock.t >= 1500; };
@@ -137,7 +137,7 @@ void endsInABoxSession(TestClock& clock, DesktopImpl& d, Game& game) {
 struct SessionCase {
     const char* name;
     const char* start;
-    void (*session)(TestClock&, DesktopImpl&, Game&);
+    void (*session)(TestClock&, Desktop&, Game&);
 };
 
 void PrintTo(const SessionCase& c, std::ostream* os) { *os << c.name; }
@@ -151,7 +151,7 @@ TEST_P(RoundTrip, RecordingReplaysToTheSameTranscript) {
 
     DesktopOptions recordOptions;
     recordOptions.record = tempFile("zorb_" + name + ".rec");
-    const Session played = playWindowed(start, recordOptions, session);
+    const Played played = playWindowed(start, recordOptions, session);
     ASSERT_FALSE(played.recording.empty());
     ASSERT_GE(played.transcript.size(), 3u) << played.recording;
     if (name == "opening") {
@@ -183,8 +183,8 @@ TEST_P(RoundTrip, RecordingReplaysToTheSameTranscript) {
     DesktopOptions replayOptions;
     replayOptions.replay = recordOptions.record;
     replayOptions.record = tempFile("zorb_" + name + "_again.rec");
-    Session replayed = playWindowed(start, replayOptions, [](TestClock& clock, DesktopImpl& d, Game&) {
-        clock.finished = [&d] { return !d.replaying; };
+    Played replayed = playWindowed(start, replayOptions, [](TestClock& clock, Desktop& d, Game&) {
+        clock.finished = [&d] { return !d.session().replaying(); };
     });
     EXPECT_EQ(replayed.transcript, played.transcript);
     EXPECT_EQ(replayed.recording, played.recording);
@@ -212,8 +212,8 @@ TEST(Replay, PlayGoesOnAfterAReplayThatEndsInABox) {
     options.replay = original;
     options.record = tempFile("zorb_box_end_again.rec");
     bool boxAtEnd = false;
-    const Session after = playWindowed("Form3", options, [&](TestClock& clock, DesktopImpl& d, Game&) {
-        clock.at(4000, [&] { boxAtEnd = !d.replaying && d.runtime->messageBoxOpen(); });
+    const Played after = playWindowed("Form3", options, [&](TestClock& clock, Desktop& d, Game&) {
+        clock.at(4000, [&] { boxAtEnd = !d.session().replaying() && d.session().runtime().messageBoxOpen(); });
         clock.at(4100, [] { pressKey(SDLK_RETURN); });
         clock.at(5000, [] { pressKey(SDLK_UP); });
         clock.finished = [&] { return clock.t >= 6000; };
@@ -254,7 +254,7 @@ TEST_F(WindowedGame, ClosingTheWindowInsideABoxEndsCleanly) {
     desktop.attach(runtime);
     Scene& over = *game.findScene("Form11");
     bool boxSeen = false;
-    clock.at(500, [&] { clickControl(desktop.impl(), *over.findControl("Image1")); });
+    clock.at(500, [&] { clickControl(desktop, *over.findControl("Image1")); });
     clock.at(900, [&] {
         boxSeen = runtime.messageBoxOpen();
         SDL_Event q{};
@@ -281,20 +281,20 @@ namespace {
 TEST_F(WindowedGame, F11TogglesFullscreenAndTheDesktopFollowsTheWindowsSize) {
     desktop.open();
     desktop.attach(runtime);
-    DesktopImpl& d = desktop.impl();
+    Desktop& d = desktop;
     bool full = false, back = false;
     float fullScale = 0;
     clock.at(100, [] { pressKey(SDLK_F11); });
     clock.at(200, [&] {
-        full = (SDL_GetWindowFlags(d.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-        fullScale = d.painter->view().scale;
+        full = (SDL_GetWindowFlags(d.window()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+        fullScale = d.session().painter().view().scale;
         SDL_Event e{};
         e.type = SDL_KEYDOWN;
         e.key.keysym.sym = SDLK_RETURN;
         e.key.keysym.mod = KMOD_LALT;
         push(e);
     });
-    clock.at(300, [&] { back = (SDL_GetWindowFlags(d.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == 0; });
+    clock.at(300, [&] { back = (SDL_GetWindowFlags(d.window()) & SDL_WINDOW_FULLSCREEN_DESKTOP) == 0; });
     clock.finished = [&] { return clock.t >= 400; };
     try {
         desktop.run([&] { game.start(); });
@@ -316,8 +316,8 @@ TEST_F(WindowedGame, F11TogglesFullscreenAndTheDesktopFollowsTheWindowsSize) {
 namespace zorb::desktop {
 namespace {
 
-void clickAt(DesktopImpl& d, const Box& box) {
-    const View& v = d.painter->view();
+void clickAt(Desktop& d, const Box& box) {
+    const View& v = d.session().painter().view();
     SDL_Event e{};
     e.type = SDL_MOUSEBUTTONDOWN;
     e.button.button = SDL_BUTTON_LEFT;
@@ -335,7 +335,7 @@ TEST_F(WindowedGame, OnlyTheBoxAnswersWhileItIsOpenAndOkClosesIt) {
     });
     desktop.open();
     desktop.attach(runtime);
-    DesktopImpl& d = desktop.impl();
+    Desktop& d = desktop;
     Scene& over = *game.findScene("Form11");  // Image1 opens a box, Command1 ends the game
     std::vector<bool> open;
     auto note = [&] { open.push_back(runtime.messageBoxOpen()); };
@@ -344,7 +344,7 @@ TEST_F(WindowedGame, OnlyTheBoxAnswersWhileItIsOpenAndOkClosesIt) {
     clock.at(300, [&] { clickControl(d, *over.findControl("Command1")); });  // under the box: nothing
     clock.at(350, [] { pressKey(SDLK_UP); });                                  // nothing either
     clock.at(400, note);
-    clock.at(500, [&] { clickAt(d, d.painter->messageBoxShape(runtime.messageBoxText()).ok); });
+    clock.at(500, [&] { clickAt(d, d.session().painter().messageBoxShape(runtime.messageBoxText()).ok); });
     clock.at(600, note);
     clock.at(700, [&] { clickControl(d, *over.findControl("Image1")); });
     clock.at(800, [] { pressKey(SDLK_ESCAPE); });
@@ -388,7 +388,7 @@ std::vector<std::pair<GameTime, std::string>> timedCommands(const std::string& r
 TEST(InputTime, IdleThenAClickIsHandledWhenItWasMade) {
     DesktopOptions options;
     options.record = tempFile("zorb_idle.rec");
-    const Session played = playWindowed("Form8", options, [](TestClock& clock, DesktopImpl& d, Game& game) {
+    const Played played = playWindowed("Form8", options, [](TestClock& clock, Desktop& d, Game& game) {
         Scene& tap = *game.findScene("Form8");
         for (int i = 0; i < 3; ++i) clock.at(1000 + 1000 * i, [&] { clickControl(d, *tap.findControl("Command1")); });
         clock.at(4000, [&] { clickControl(d, *tap.findControl("Command2")); });   // YES

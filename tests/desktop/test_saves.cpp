@@ -8,6 +8,7 @@
 #include "runtime/Scene.h"
 
 namespace zorb::desktop {
+using namespace zorb::screen;
 namespace {
 
 using namespace test;
@@ -40,8 +41,8 @@ TEST(Saves, F5SavesAndF9LoadsTheGameAsItWas) {
     std::vector<std::string> notes, ys;
     DesktopOptions options = withSaves(dir);
     options.checkpointScenes.clear();  // F9 would fall back to the checkpoint
-    const Session s = playWindowed("Form3", options, [&](TestClock& clock, DesktopImpl& d, Game& game) {
-        auto note = [&] { notes.push_back(d.note); };
+    const Played s = playWindowed("Form3", options, [&](TestClock& clock, Desktop& d, Game& game) {
+        auto note = [&] { notes.push_back(d.session().note()); };
         auto y = [&] { ys.push_back(text(game, "Form3", "Text2")); };
         clock.at(100, [] { pressKey(SDLK_F9); });
         clock.at(150, note);
@@ -65,10 +66,10 @@ TEST(Saves, F5SavesAndF9LoadsTheGameAsItWas) {
 TEST(Saves, ASaveWaitsUntilTheMessageIsClosed) {
     const std::string dir = tempFile("zorb_saves_box");
     std::string note;
-    playWindowed("Form3", withSaves(dir), [&](TestClock& clock, DesktopImpl& d, Game&) {
+    playWindowed("Form3", withSaves(dir), [&](TestClock& clock, Desktop& d, Game&) {
         clock.at(300, [] { pressKey(SDLK_LEFT); });  // onto the town's sign: a box
         clock.at(600, [] { pressKey(SDLK_F5); });
-        clock.at(650, [&] { note = d.note; });
+        clock.at(650, [&] { note = d.session().note(); });
         clock.finished = [&] { return clock.t >= 1000; };
     });
     EXPECT_EQ(note, "close the message first");
@@ -84,21 +85,21 @@ TEST(Saves, ShiftF9GoesBackToTheLastMapAfterAGameOver) {
     options.record = tempFile("zorb_saves_checkpoint.rec");
     std::string hint, hintAfter, hp;
     bool overShown = false, townBack = false, overGone = false;
-    const Session s = playWindowed("Form13", options, [&](TestClock& clock, DesktopImpl& d, Game& game) {
+    const Played s = playWindowed("Form13", options, [&](TestClock& clock, Desktop& d, Game& game) {
         clock.at(100, [&] { static_cast<TextBox*>(game.findScene("Form4")->findControl("Text1"))->setText("5"); });
         clock.at(300, [] { pressKey(SDLK_UP); });
         clock.at(700, [] { pressKey(SDLK_UP); });  // onto the thorns
         clock.at(1100, [] { pressKey(SDLK_RETURN); });  // "ポッチーは目の前が真っ暗になった！"
         clock.at(1500, [&] {
             overShown = game.findScene("Form11")->visible();
-            hint = d.interaction().hint;
+            hint = d.session().interaction().hint;
         });
         clock.at(1600, [] { pressKeyWith(SDLK_F9, KMOD_LSHIFT); });
         clock.at(1700, [&] {
             townBack = game.findScene("Form13")->visible();
             overGone = !game.findScene("Form11")->loaded();
             hp = text(game, "Form4", "Text1");
-            hintAfter = d.interaction().hint;
+            hintAfter = d.session().interaction().hint;
         });
         clock.finished = [&] { return clock.t >= 2000; };
     });
@@ -121,7 +122,7 @@ TEST(Saves, F9WithNoQuickSaveGoesBackToTheLastMap) {
     const std::string dir = tempFile("zorb_saves_battle");
     bool battle = false, over = false, town = false;
     std::string note;
-    playWindowed("Form3", withSaves(dir), [&](TestClock& clock, DesktopImpl& d, Game& game) {
+    playWindowed("Form3", withSaves(dir), [&](TestClock& clock, Desktop& d, Game& game) {
         // The doctor's technique learnt: the grass cell starts the ghost battle.
         clock.at(100, [&] {
             static_cast<TextBox*>(game.findScene("Form4")->findControl("Text10"))->setText("1");
@@ -142,7 +143,7 @@ TEST(Saves, F9WithNoQuickSaveGoesBackToTheLastMap) {
         clock.at(9600, [] { pressKey(SDLK_F9); });
         clock.at(9700, [&] {
             town = game.findScene("Form3")->visible() && !game.findScene("Form11")->loaded();
-            note = d.note;
+            note = d.session().note();
         });
         clock.finished = [&] { return clock.t >= 10000; };
     });
@@ -159,7 +160,7 @@ TEST(Saves, ARecordingWithALoadInItReplaysTheSameGame) {
     const std::string dir = tempFile("zorb_saves_replay");
     DesktopOptions options = withSaves(dir);
     options.record = tempFile("zorb_saves_replay.rec");
-    const Session played = playWindowed("Form3", options, [](TestClock& clock, DesktopImpl&, Game&) {
+    const Played played = playWindowed("Form3", options, [](TestClock& clock, Desktop&, Game&) {
         clock.at(300, [] { pressKey(SDLK_UP); });
         clock.at(600, [] { pressKey(SDLK_F5); });
         clock.at(900, [] { pressKey(SDLK_LEFT); });
@@ -173,8 +174,8 @@ TEST(Saves, ARecordingWithALoadInItReplaysTheSameGame) {
     DesktopOptions again = withSaves(dir + "_again");
     again.replay = options.record;
     again.record = tempFile("zorb_saves_replay_again.rec");
-    const Session replayed = playWindowed("Form3", again, [](TestClock& clock, DesktopImpl& d, Game&) {
-        clock.finished = [&d] { return !d.replaying; };
+    const Played replayed = playWindowed("Form3", again, [](TestClock& clock, Desktop& d, Game&) {
+        clock.finished = [&d] { return !d.session().replaying(); };
     });
     EXPECT_EQ(replayed.transcript, played.transcript);
     EXPECT_EQ(replayed.recording, played.recording);

@@ -16,13 +16,14 @@
 #include <string>
 #include <vector>
 
-#include "desktop/Look.h"
-#include "desktop/TextLayout.h"
+#include "screen/Look.h"
+#include "screen/TextLayout.h"
 #include "scenes/Game.h"
 #include "tests/desktop/Fixtures.h"
 #include "tests/desktop/SourceTexts.h"
 
 namespace zorb::desktop {
+using namespace zorb::screen;
 namespace {
 
 using test::Canvas;
@@ -132,12 +133,13 @@ void checkLabel(SceneOnCanvas& g, Scene& scene, Label& label, const std::vector<
     const Box client = g.client(scene);
     const Box box = onDesktop(label, client, size);
     const Painter::LabelText set = g.canvas.painter->labelText(label, client);
+    const SDL_Rect ink{set.ink.x, set.ink.y, set.ink.w, set.ink.h};
 
     SDL_Rect shown;
     const SDL_Rect boxPixels = devicePixels(view, box), clientPixels = devicePixels(view, client);
     SDL_IntersectRect(&boxPixels, &clientPixels, &shown);
     SDL_Rect clear;
-    EXPECT_TRUE(set.ink.w > 0 && SDL_IntersectRect(&set.ink, &shown, &clear) && SDL_RectEquals(&clear, &set.ink))
+    EXPECT_TRUE(set.ink.w > 0 && SDL_IntersectRect(&ink, &shown, &clear) && SDL_RectEquals(&clear, &ink))
         << "ink at " << set.ink.x << "," << set.ink.y << " " << set.ink.w << "x" << set.ink.h
         << " outside the box at " << shown.x << "," << shown.y << " " << shown.w << "x" << shown.h;
     const auto order = paintOrder(scene);
@@ -145,7 +147,7 @@ void checkLabel(SceneOnCanvas& g, Scene& scene, Label& label, const std::vector<
         const ControlKind kind = (*it)->kind();
         if (!(*it)->visible() || kind == ControlKind::Line || kind == ControlKind::Image) continue;
         const SDL_Rect later = devicePixels(view, onDesktop(**it, client, size));
-        EXPECT_FALSE(SDL_HasIntersection(&set.ink, &later)) << "ink under " << (*it)->name();
+        EXPECT_FALSE(SDL_HasIntersection(&ink, &later)) << "ink under " << (*it)->name();
     }
 
     const std::string caption = label.caption();
@@ -158,7 +160,7 @@ void checkLabel(SceneOnCanvas& g, Scene& scene, Label& label, const std::vector<
     for (std::size_t i = 0; i < whole.size(); ++i) {
         if (whole[i] == bare[i]) continue;
         ++changed;
-        if (!inside(set.ink, static_cast<int>(i) % w, static_cast<int>(i) / w)) ++astray;
+        if (!inside(ink, static_cast<int>(i) % w, static_cast<int>(i) / w)) ++astray;
     }
     EXPECT_GT(changed, 0) << "the caption left no ink";
     EXPECT_EQ(astray, 0) << "of " << changed << " pixels the caption changes, some lie outside its ink";

@@ -5,11 +5,12 @@
 
 #include <SDL_ttf.h>
 
-#include "desktop/Look.h"
+#include "screen/Look.h"
 #include "scenes/Game.h"
 #include "tests/desktop/Fixtures.h"
 
 namespace zorb::desktop {
+using namespace zorb::screen;
 namespace {
 
 using test::Board;

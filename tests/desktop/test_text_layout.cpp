@@ -4,9 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "desktop/TextLayout.h"
+#include "screen/TextLayout.h"
 
 namespace zorb::desktop {
+using namespace zorb::screen;
 namespace {
 
 // Every character one unit wide: a width of N holds N characters.

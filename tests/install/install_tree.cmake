@@ -38,7 +38,18 @@ foreach(line IN LISTS lines)
   if(EXISTS ${SOURCE_DIR}/assets/${name}.svg)
     list(APPEND expected share/games/zorbland/assets/1x/${name}.png share/games/zorbland/assets/2x/${name}.png)
     math(EXPR pictures "${pictures} + 1")
+    # and its English drawing, where the picture has words
+    if(EXISTS ${SOURCE_DIR}/assets/en/${name}.svg)
+      list(APPEND expected share/games/zorbland/assets/en/1x/${name}.png
+                           share/games/zorbland/assets/en/2x/${name}.png)
+    endif()
   endif()
+endforeach()
+# A compiled catalogue for each translation.
+file(GLOB catalogues RELATIVE ${SOURCE_DIR}/po ${SOURCE_DIR}/po/*.po)
+foreach(po IN LISTS catalogues)
+  string(REGEX REPLACE "\\.po$" "" lang ${po})
+  list(APPEND expected share/games/zorbland/locale/${lang}/LC_MESSAGES/zorbland.mo)
 endforeach()
 if(pictures LESS 50)
   message(FATAL_ERROR "only ${pictures} pictures read from assets/pictures.list: is the list still `name width height`?")

@@ -7,6 +7,12 @@
 // that left anything out would show here as a game that goes another way.
 // Built with AddressSanitizer and UndefinedBehaviorSanitizer like random play.
 //
+// Every third seed plays on from a crafted save instead: the real one with
+// texts, pictures, positions and flags changed to anything a save may hold
+// (the longest texts, every kind of character, any picture of the game,
+// places far off the screen). The game accepts it, so it must play on from
+// it, under the sanitizers, the same way twice.
+//
 //   zorb_save_determinism [--seeds N] [--first-seed S] [--events M] [--after K] [--out DIR]
 //
 // The save falls somewhere in the first M events of a seed's game; K events
@@ -15,6 +21,8 @@
 //   zorbland --headless --load DIR/save_determinism_seed_S.save --script DIR/save_determinism_seed_S.script
 #include <algorithm>
 #include <bit>
+#include <cstring>
+#include <sstream>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -53,8 +61,22 @@ public:
     Runtime& runtime() { return *runtime_; }
     bool ended() const { return ended_; }
 
-    // Title or a random scene over a store pushed towards the later stages.
+    // Title or a random scene over a store pushed towards the later stages,
+    // started as the game can be (never a called scene with no caller).
     void startRandomGame() {
+        for (int attempt = 0; attempt < 10; ++attempt) {
+            startAnywhere();
+            try {
+                if (!ended_) SaveState::capture(*runtime_).check(*runtime_);
+                return;
+            } catch (const SaveError&) {
+            }
+        }
+        fresh();
+        guarded([&] { game_->start(); });
+    }
+
+    void startAnywhere() {
         fresh();
         guarded([&] {
             if (pick(0, 1) == 0) {
@@ -311,6 +333,65 @@ bool readsDamagedCopies(const std::string& save, std::mt19937_64& rng, const Run
     return true;
 }
 
+// `\` doubled, as a save writes it (the crafted texts hold no other
+// character that needs escaping).
+std::string escape(const std::string& text) {
+    std::string out;
+    for (const char c : text) out += c == '\\' ? std::string("\\\\") : std::string(1, c);
+    return out;
+}
+
+// Any text a save may hold in a caption or a value field: up to the longest
+// allowed, of digits, signs, letters, Japanese, emoji, spaces and the
+// backslash its escape is made of; sometimes a number of any size.
+std::string craftedText(std::mt19937_64& rng) {
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    static const char* const numbers[] = {"-0", "1e308", "-1e-308", "99999999999999999999", "0.1", " 7 ", "1E+15"};
+    if (pick(0, 3) == 0) return numbers[pick(0, 6)];
+    static const char* const pieces[] = {"0", "9", "-", ".", "e", "a", "Z", " ", "\\", "ポ", "ッ", "ー", "\U0001F600", "、"};
+    const std::size_t limit = pick(0, 1) ? SaveState::kMaxTextBytes : static_cast<std::size_t>(pick(0, 40));
+    std::string text;
+    for (;;) {
+        const std::string piece = pieces[pick(0, 13)];
+        if (text.size() + piece.size() > limit) return text;
+        text += piece;
+    }
+}
+
+// The save with a quarter of its texts, pictures, positions and flags
+// changed to other values a save may hold (the return codes kept).
+std::string crafted(const std::string& save, std::mt19937_64& rng, const SaveRules& rules) {
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    std::vector<std::string> pictures;
+    std::istringstream in(save);
+    for (std::string line; std::getline(in, line);) {
+        if (line.find(".Picture ") != std::string::npos) pictures.push_back(line.substr(line.find(' ') + 1));
+    }
+    std::string out;
+    std::istringstream again(save);
+    for (std::string line; std::getline(again, line);) {
+        const auto space = line.find(' ');
+        const std::string key = line.substr(0, space);
+        auto ends = [&](const char* property) { return key.size() > std::strlen(property) && key.ends_with(property); };
+        const bool returnCode = std::any_of(rules.called.begin(), rules.called.end(), [&](const SaveRules::Called& c) {
+            return key == c.scene + "." + c.field + ".Text";
+        });
+        if (space != std::string::npos && !returnCode && pick(0, 3) == 0) {
+            if (ends(".Caption") || ends(".Text")) {
+                line = key + " " + escape(craftedText(rng));
+            } else if (ends(".Picture") && !pictures.empty()) {
+                line = key + " " + pictures[pick(0, static_cast<int>(pictures.size()) - 1)];
+            } else if (ends(".Left") || ends(".Top")) {
+                line = key + " " + std::to_string(pick(-1000000000, 1000000000));
+            } else if (ends(".Visible")) {
+                line = key + (pick(0, 1) ? " True" : " False");
+            }
+        }
+        out += line + "\n";
+    }
+    return out;
+}
+
 struct Outcome {
     std::string save;
     std::vector<std::string> events;
@@ -334,6 +415,15 @@ Outcome checkSeed(std::uint64_t seed, int maxBefore, int after) {
     }
     if (original.ended()) original.startRandomGame();
     out.save = SaveState::capture(original.runtime()).text();
+    if (seed % 3 == 0) {
+        out.save = crafted(out.save, plan, original.runtime().saveRules());
+        try {
+            original.load(out.save);
+        } catch (const SaveError& e) {
+            out.failure = std::string("a crafted save within the rules was refused: ") + e.what();
+            return out;
+        }
+    }
     if (!readsDamagedCopies(out.save, plan, original.runtime())) {
         out.failure = "a damaged save was refused with no reason, or one of more than one line";
         return out;

@@ -1,5 +1,5 @@
-// Save states: what a snapshot brings back, the text it is kept in, the
-// files it is written to, and every kind of bad file refused with the game
+// Save states: what a snapshot brings back, the text it is kept in, and
+// every kind of bad save refused with the game
 // left exactly as it was. (That a loaded game goes on exactly as the one it
 // was saved from, over whole random games, is tests/play/save_determinism.)
 #include <gtest/gtest.h>
@@ -41,6 +41,7 @@ public:
     TextBox Text1{this, 1, {0, 0, 100, 100}, "design"};
     Label Label1{this, 1, {0, 0, 100, 100}, "0"};
     CommandButton Command1{this, 1, {0, 0, 100, 100}, "OK", &Probe::Command1_Click};
+    Label Label2{this, 2, {0, 0, 100, 100}, "design\nline"};
     Image Image1{this, 1, {15, 30, 100, 100}, "pic"};
     Timer Timer1{this, 1, 0, &Probe::Timer1_Timer};
     Timer Timer2{this, 2, 0, &Probe::Timer2_Timer};
@@ -85,13 +86,10 @@ TEST(SaveState, TextsComeBackExactlyAndNeverSpillOntoAnotherLine) {
     const std::string texts[] = {
         "",
         "  spaces before and after  ",
-        "two\nlines",
-        "\r\n\t",
         "a back\\slash, a \\n that is not a newline, and one at the end\\",
-        std::string("\x01\x1b[31m\x7f", 7),
-        std::string("nul\0inside", 10),
         "ポッチーは目の前が真っ暗になった！",
         "\U0001F600 beyond the basic plane",
+        std::string(SaveState::kMaxTextBytes, 'x'),
     };
     // The same game with plain texts: as many lines as any of the others.
     World plain;
@@ -106,8 +104,9 @@ TEST(SaveState, TextsComeBackExactlyAndNeverSpillOntoAnotherLine) {
         from.a.show();
         from.a.Text1.setText(text);
         from.a.Label1.setCaption(text);
+        // A line break stays where the design text has one.
+        from.a.Label2.setCaption("line\nbreak");
         from.a.Command1.setCaption(text);
-        from.a.Image1.setPicture(text);
         SaveState s = SaveState::capture(from.rt);
         s.setHostValue("note", text);
         const std::string saved = s.text();
@@ -117,14 +116,56 @@ TEST(SaveState, TextsComeBackExactlyAndNeverSpillOntoAnotherLine) {
         loaded.restore(to.rt);
         EXPECT_EQ(to.a.Text1.text(), text);
         EXPECT_EQ(to.a.Label1.caption(), text);
+        EXPECT_EQ(to.a.Label2.caption(), "line\nbreak");
         EXPECT_EQ(to.a.Command1.caption(), text);
-        EXPECT_EQ(to.a.Image1.picture(), text);
         EXPECT_EQ(loaded.hostValues().at("note"), text);
     }
 }
 
+// What the game never holds is saved escaped, one value a line, and then
+// refused on loading with the value it is in: a control character (a line
+// break where the design has none), a picture the game does not have, a
+// text longer than any of the game's.
+TEST(SaveState, ValuesTheGameNeverHoldsAreRefusedAfterTheirEscapes) {
+    struct Case {
+        std::string label;
+        std::function<void(Probe&)> change;
+        std::string why;
+    };
+    const std::vector<Case> cases = {
+        {"a line break in a value field", [](Probe& p) { p.Text1.setText("1\n3000 show Form3"); }, "SceneA.Text1.Text holds a control character"},
+        {"a carriage return in a caption", [](Probe& p) { p.Label1.setCaption("a\rb"); }, "SceneA.Label1.Caption holds a control character"},
+        {"a NUL", [](Probe& p) { p.Command1.setCaption(std::string("a\0b", 3)); }, "Command1.Caption holds a control character"},
+        {"an escape sequence", [](Probe& p) { p.Label2.setCaption("\x1b[31m"); }, "Label2.Caption holds a control character"},
+        {"a C1 control", [](Probe& p) { p.Label1.setCaption("\xc2\x85"); }, "holds a control character"},
+        {"bytes that are not UTF-8", [](Probe& p) { p.Label1.setCaption("\xff\xfe"); }, "not valid UTF-8"},
+        {"an overlong NUL", [](Probe& p) { p.Text1.setText("\xc0\x80"); }, "not valid UTF-8"},
+        {"a picture the game lacks", [](Probe& p) { p.Image1.setPicture("nope"); }, "SceneA.Image1.Picture: the game has no picture 'nope'"},
+        {"a path for a picture", [](Probe& p) { p.Image1.setPicture("../../../../tmp/x"); }, "no picture '../../../../tmp/x'"},
+        {"a long caption", [](Probe& p) { p.Label1.setCaption(std::string(400000, 'x')); }, "SceneA.Label1.Caption is longer than any text of the game"},
+    };
+    for (const Case& c : cases) {
+        World from, to;
+        from.a.show();
+        copyInto(from, to);
+        const std::string plain = SaveState::capture(from.rt).text();
+        c.change(from.a);
+        const std::string saved = SaveState::capture(from.rt).text();
+        // Still one value a line.
+        EXPECT_EQ(std::count(saved.begin(), saved.end(), '\n'), std::count(plain.begin(), plain.end(), '\n'))
+            << c.label;
+        try {
+            SaveState::parse(saved, to.rt);
+            ADD_FAILURE() << c.label << ": loaded";
+        } catch (const SaveError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.why), std::string::npos) << c.label << ": " << e.what();
+        }
+        EXPECT_THROW(SaveState::capture(from.rt).check(from.rt), SaveError) << c.label << ": not said on saving";
+    }
+}
+
 TEST(SaveState, PositionsComeBackToTheBit) {
-    const float positions[] = {0.1f, -123.456f, 1e-7f, 16777216.0f, 3.4e38f, -0.0f, 1.0f / 3.0f};
+    const float positions[] = {0.1f, -123.456f, 1e-7f, 16777216.0f, 1e9f, -0.0f, 1.0f / 3.0f};
     for (const float p : positions) {
         World from, to;
         from.a.show();
@@ -421,6 +462,81 @@ TEST_F(BadSaves, EachKindOfBadFileIsRefusedWithItsReason) {
     for (const Case& c : cases) expectRefused(c.text, c.why, c.label);
 }
 
+// Saves crafted to hold what the game's own play never leaves: each refused
+// with its line, and the game left as it was.
+TEST_F(BadSaves, TheGameAsAWholeIsCheckedBeforeAnythingIsApplied) {
+    struct Case {
+        std::string label, text, why;
+    };
+    auto caption = [&](const std::string& value) { return with("Form7.Label1.Caption", "Form7.Label1.Caption " + value); };
+    const std::vector<Case> cases = {
+        {"a missing picture", with("Form7.Image1.Picture", "Form7.Image1.Picture nope"), "the game has no picture 'nope'"},
+        {"a path in a picture", with("Form7.Image1.Picture", "Form7.Image1.Picture ../../../../tmp/x"), "no picture '../../../../tmp/x'"},
+        {"a long caption", caption(std::string(400000, 'x')), "Form7.Label1.Caption is longer than any text of the game"},
+        {"escaped bytes that are not UTF-8", caption("\\xFF\\xFE"), "Form7.Label1.Caption is not valid UTF-8"},
+        {"an escaped overlong NUL", caption("\\xC0\\x80"), "not valid UTF-8"},
+        {"an escaped NUL", with("Form4.Text1.Text", "Form4.Text1.Text 1\\x00"), "Form4.Text1.Text holds a control character"},
+        {"a forged transcript line", caption("1\\n3000 show Form3"), "Form7.Label1.Caption holds a control character"},
+        {"a line break in a picture", with("Form7.Image1.Picture", "Form7.Image1.Picture a\\nb"), "Picture holds a control character"},
+        {"a line break in a host value", plus("host window.Form7 1\\n2"), "host window.Form7 holds a control character"},
+        {"a position far off", with("Form7.Image1.Left", "Form7.Image1.Left 3e9"), "Form7.Image1.Left is far off any scene"},
+        {"a huge clock", with("clock ", "clock 1000000000000001"), "clock is not a whole number from 0 to 1000000000000000"},
+        {"the store hidden", with("Form4.State", "Form4.State hidden"), "Form4 is loaded hidden"},
+        {"the store unloaded", joinLines([&] {
+             std::vector<std::string> out;
+             for (const std::string& l : lines) {
+                 if (l == "order Form4") continue;
+                 out.push_back(l == "Form4.State visible" ? "Form4.State unloaded" : l);
+             }
+             return out;
+         }()), "Form4, the game's store, is not loaded"},
+        {"only the store shown", joinLines([&] {
+             std::vector<std::string> out;
+             for (const std::string& l : lines) {
+                 if (l == "order Form7" || l == "order Form5" || l.rfind("Form5.Caller", 0) == 0) continue;
+                 if (l.find(".Due ") != std::string::npos || l.find(".Order ") != std::string::npos) continue;
+                 out.push_back(l == "Form7.State visible" || l == "Form5.State visible" ? l.substr(0, l.find(' ')) + " unloaded" : l);
+             }
+             return out;
+         }()), "no scene of the game is shown"},
+        {"two maps", plus("order Form3") + "", "one at a time"},
+        {"GAME OVER beside a town", plus("order Form11"), "Form11 is loaded beside"},
+        {"an item box with no return code", with("Form5.Text3.Text", "Form5.Text3.Text 99"), "Form5.Text3: '99' is no return code of Form5"},
+        {"an item box without its caller", with("Form5.Caller", ""), "Form5 goes back to Form7, which is not its caller here"},
+        {"a machine with no return code", with("Form6.State", "Form6.State visible") , "Form6"},
+    };
+    for (Case c : cases) {
+        // Scenes put in the order are loaded too, so only the rule is broken.
+        for (const char* scene : {"Form3", "Form11"}) {
+            if (c.text.find(std::string("order ") + scene + "\n") != std::string::npos) {
+                const std::string unloaded = std::string(scene) + ".State unloaded";
+                c.text.replace(c.text.find(unloaded), unloaded.size(), std::string(scene) + ".State visible");
+            }
+        }
+        if (c.label == "a machine with no return code") c.text.insert(c.text.find("\nend\n") + 1, "order Form6\n");
+        expectRefused(c.text, c.why, c.label);
+    }
+}
+
+// The latest clock a load takes: the game loaded there plays on and is
+// saved again.
+TEST_F(BadSaves, AGameLoadedAtTheLatestClockIsSavedAgain) {
+    const long long shift = SaveState::kMaxLoadClock - 5;
+    std::vector<std::string> out;
+    for (const std::string& l : lines) {
+        const auto space = l.find(' ');
+        if (l.rfind("clock ", 0) == 0 || l.find(".Due ") != std::string::npos) {
+            out.push_back(l.substr(0, space + 1) + std::to_string(std::stoll(l.substr(space + 1)) + shift));
+        } else {
+            out.push_back(l);
+        }
+    }
+    SaveState::parse(joinLines(out), h.runtime).restore(h.runtime);
+    EXPECT_EQ(h.runtime.now(), SaveState::kMaxLoadClock);
+    h.wait(86400000);
+    EXPECT_NO_THROW(SaveState::capture(h.runtime).check(h.runtime));
+}
+
 TEST_F(BadSaves, ArmedTimersMustBeAsTheRuntimeArmsThem) {
     // At 5 ms, arm-counter 7: Timer11 (every 100 ms) is due at 100 with
     // order 1, Timer6 (every 1 ms) at 6 with order 7.
@@ -471,170 +587,6 @@ TEST_F(BadSaves, BinaryNoiseIsRefused) {
         for (int k = 0; k < 8; ++k) flipped[16 + rng() % (flipped.size() - 16)] = static_cast<char>(rng() | 0x80);
         expectRefused(flipped, "", "flipped bytes " + std::to_string(round));
     }
-}
-
-// --- files -----------------------------------------------------------------
-
-class SaveFiles : public ::testing::Test {
-protected:
-    fs::path dir;
-    QuietHost host;
-    Runtime rt{host};
-    Probe a{rt, "SceneA"};
-
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("zorbland-save-test-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        a.show();
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    static std::string read(const fs::path& p) {
-        std::ifstream in(p, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-    std::vector<std::string> listing() const {
-        std::vector<std::string> names;
-        for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-};
-
-TEST_F(SaveFiles, ASaveReplacesTheOldOneAndLeavesNothingElseBehind) {
-    const fs::path file = dir / "quick.save";
-    a.Text1.setText("first");
-    SaveState::capture(rt).writeFile(file);
-    a.Text1.setText("second");
-    SaveState::capture(rt).writeFile(file);
-    EXPECT_EQ(listing(), (std::vector<std::string>{"quick.save"}));
-    a.Text1.setText("third");
-    SaveState::readFile(file, rt).restore(rt);
-    EXPECT_EQ(a.Text1.text(), "second");
-}
-
-TEST_F(SaveFiles, AFailedWriteLeavesTheOldSaveWhole) {
-    const fs::path file = dir / "quick.save";
-    SaveState::capture(rt).writeFile(file);
-    const std::string old = read(file);
-    a.Text1.setText(std::string(100000, 'x'));  // a save larger than the disk will take
-
-    struct Case {
-        std::string label;
-        std::string path;
-        std::string why;
-        std::function<void()> before, after;
-    };
-    std::ofstream(dir / "plain") << "a file";
-    fs::create_directories(dir / "taken.save" / "inside");
-    rlimit saved{};
-    ::getrlimit(RLIMIT_FSIZE, &saved);
-    const std::vector<Case> cases = {
-        // Root may write anywhere, but not under a plain file.
-        {"directory under a file", (dir / "plain" / "quick.save").string(), "not a directory", {}, {}},
-        // The disk fills up halfway: the limit on file size fails the write
-        // itself, for root as for anyone.
-        {"disk full", file.string(), "file too large",
-         [&] {
-             std::signal(SIGXFSZ, SIG_IGN);
-             rlimit small{4096, saved.rlim_max};  // the soft limit only, so it can be raised again
-             ::setrlimit(RLIMIT_FSIZE, &small);
-         },
-         [&] {
-             ::setrlimit(RLIMIT_FSIZE, &saved);
-             std::signal(SIGXFSZ, SIG_DFL);
-         }},
-        {"a directory in the way", (dir / "taken.save").string(), "directory", {}, {}},
-    };
-    for (const Case& c : cases) {
-        if (c.before) c.before();
-        std::string reason;
-        try {
-            SaveState::capture(rt).writeFile(c.path);
-        } catch (const SaveError& e) {
-            reason = e.what();
-        }
-        if (c.after) c.after();
-        EXPECT_NE(reason.find(c.why), std::string::npos) << c.label << ": '" << reason << "'";
-        EXPECT_EQ(read(file), old) << c.label;
-        EXPECT_EQ(listing(), (std::vector<std::string>{"plain", "quick.save", "taken.save"})) << c.label;
-        EXPECT_TRUE(fs::is_directory(dir / "taken.save" / "inside")) << c.label;
-    }
-}
-
-TEST_F(SaveFiles, WhatIsNotASaveFileIsRefusedWithoutReadingIt) {
-    ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
-    {
-        std::ofstream big(dir / "big.save");
-        big << "zorbland-save 1\n";
-    }
-    fs::resize_file(dir / "big.save", 64 << 20);  // sparse: no disk used
-    const std::pair<std::string, std::string> cases[] = {
-        {"missing.save", "no such file or directory"},
-        {".", "is a directory"},
-        {"pipe", "not a regular file"},  // a blocking open would hang here
-        {"big.save", "too large to be a save"},
-    };
-    const std::string before = fullDump(rt);
-    for (const auto& [name, why] : cases) {
-        try {
-            SaveState::readFile((dir / name).string(), rt);
-            ADD_FAILURE() << name << " was read";
-        } catch (const SaveError& e) {
-            EXPECT_EQ(std::string(e.what()), why) << name;
-        }
-    }
-    EXPECT_EQ(fullDump(rt), before);
-}
-
-// Sets (or, with nullopt, unsets) an environment variable until the end of
-// the scope.
-class Env {
-public:
-    Env(const char* name, const std::optional<std::string>& value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        set(value);
-    }
-    ~Env() { set(old_); }
-    Env(const Env&) = delete;
-    Env& operator=(const Env&) = delete;
-
-private:
-    void set(const std::optional<std::string>& value) {
-        if (value) ::setenv(name_, value->c_str(), 1);
-        else ::unsetenv(name_);
-    }
-    const char* name_;
-    std::optional<std::string> old_;
-};
-
-TEST(SaveDirectory, FollowsTheBaseDirectoryRules) {
-    const std::string r = (fs::temp_directory_path() / ("zorbland-xdg-test-" + std::to_string(::getpid()))).string();
-    fs::remove_all(r);
-    struct Case {
-        std::optional<std::string> xdg, home;
-        std::string want;  // empty: refused
-    };
-    const Case cases[] = {
-        {r + "/data", r + "/home", r + "/data/zorbland"},
-        {"relative/data", r + "/home", r + "/home/.local/share/zorbland"},  // ignored, as the rules say
-        {"", r + "/home", r + "/home/.local/share/zorbland"},
-        {std::nullopt, r + "/home", r + "/home/.local/share/zorbland"},
-        {std::nullopt, std::nullopt, ""},
-    };
-    for (const Case& c : cases) {
-        const Env xdg("XDG_DATA_HOME", c.xdg), home("HOME", c.home);
-        if (c.want.empty()) {
-            EXPECT_THROW(saveDirectory(), SaveError);
-        } else {
-            EXPECT_EQ(saveDirectory(), c.want);
-            EXPECT_TRUE(fs::is_directory(c.want));
-        }
-    }
-    fs::remove_all(r);
 }
 
 }  // namespace

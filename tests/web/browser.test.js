@@ -484,6 +484,66 @@ for (const scene of scenes) {
   });
 }
 
+// What every scene is drawn with, in the window and in the page, at its
+// start: the same strokes in the same order, the same colours, pictures,
+// faces and texts, at the same places. The two faces measure a line a hair
+// apart, so a place may be off by a pixel or two (a centred line, a message
+// box as wide as its widest line), a label condensed to fit its box a
+// little narrower (at most 2%) and one lowered to keep its ink in a low box
+// a little lower (at most 5%). A headless shot shows neither the keyboard
+// focus nor the notes and hints over the desktop: the page's are left out.
+function canvasCommands(text) {
+  let lines = text.split('\n').filter((l) => l && !l.startsWith('dots '));
+  // A note is a dark box with one line in it, drawn inside a clip of its own.
+  for (;;) {
+    const box = lines.findIndex((l, i) => i > 0 && l.startsWith('fill ') && l.endsWith(' 1d2c31'));
+    if (box < 0) return lines;
+    const text = lines.findIndex((l, i) => i > box && l.startsWith('text '));
+    const around = lines[box - 1].startsWith('clip ') && lines[box - 1] === lines[text + 1];
+    lines = lines.slice(0, box).concat(lines.slice(around ? text + 2 : text + 1));
+  }
+}
+
+function sameCommand(window, page) {
+  if (window === page) return true;
+  const a = window.split(' '), b = page.split(' ');
+  if (a[0] !== b[0] || a.length !== b.length) return false;
+  const face = /^(\d+[rb])(\d+)x(\d+)$/;
+  const near = (x, y, by) => Math.abs(Number(x) - Number(y)) <= by;
+  return a.every((t, i) => {
+    if (t === b[i]) return true;
+    // Places are short numbers; a colour is six hex digits and must match.
+    const place = (x) => /^-?\d+(\.\d+)?$/.test(x) && x.length < 6;
+    if (place(t) && place(b[i])) return near(t, b[i], 2);
+    const fa = face.exec(t), fb = face.exec(b[i]);
+    return fa && fb && fa[1] === fb[1] && near(fa[2], fb[2], 0.02 * fa[2]) && near(fa[3], fb[3], 0.05 * fa[3]);
+  });
+}
+
+test('every scene is drawn with the same canvas commands as in the window', async () => {
+  const b = await h.launch();
+  try {
+    for (let n = 1; n <= 34; n++) {
+      if (n === 4) continue;  // the store is never shown
+      const scene = 'Form' + n;
+      const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'zorbland-canvas-'));
+      const file = path.join(dir, 'window.canvas');
+      execFileSync(zorbland, ['--headless', '--script', '-', '--start', scene], { input: `shot ${file}\n` });
+      const window = canvasCommands(fs.readFileSync(file, 'utf8'));
+      fs.rmSync(dir, { recursive: true, force: true });
+
+      await b.page.goto(server.url + '?test&log&still&start=' + scene);
+      await h.settle(b.page);
+      const page = canvasCommands(await b.page.evaluate(() => window.zorbland.canvasLog()));
+      assert.equal(page.length, window.length, `${scene}: ${page.length} commands in the page, ${window.length} in the window`);
+      window.forEach((line, i) => assert.ok(sameCommand(line, page[i]), `${scene}, command ${i + 1}:\n  window: ${line}\n  page:   ${page[i]}`));
+    }
+    assert.deepEqual(b.problems, []);
+  } finally {
+    await b.close();
+  }
+});
+
 test('End closes the game and the page says so', async () => {
   const b = await open('start=Form11');
   try {

@@ -9,7 +9,6 @@
   const screen = canvas.getContext('2d');
   const message = document.getElementById('message');
   const noteLine = document.getElementById('note');
-  let noteTimer = 0;
 
   // The game's face; its measures are those the program lays text out with.
   const FACE = 'IPAPGothic';
@@ -175,16 +174,18 @@
       }
       return Math.round(w * condense);
     },
-    textInk(text, px, bold, condense) {
+    // `lower` sets the face lower than it is (a box too low for its ink).
+    textInk(text, px, bold, condense, lower) {
       ctx.font = font(px, bold);
       const m = ctx.measureText(text);
-      const a = ascent(px);
-      return [Math.max(0, a - Math.ceil(m.actualBoundingBoxAscent)), a + Math.ceil(m.actualBoundingBoxDescent)];
+      const a = lower === 1 ? ascent(px) : Math.max(1, Math.round(ascent(px) * lower));
+      return [Math.max(0, a - Math.ceil(m.actualBoundingBoxAscent * lower)),
+              a + Math.ceil(m.actualBoundingBoxDescent * lower)];
     },
-    text(text, x, baseline, px, bold, rgb, condense) {
+    text(text, x, baseline, px, bold, rgb, condense, lower) {
       ctx.font = font(px, bold);
       ctx.fillStyle = css(rgb);
-      ctx.setTransform(condense, 0, 0, 1, x, baseline);
+      ctx.setTransform(condense, 0, 0, lower, x, baseline);
       ctx.fillText(text, 0, 0);
       // The window's text library emboldens a face that has no bold of its
       // own more strongly than the browser does: a second pass, a
@@ -203,11 +204,14 @@
       showLine('ZORBLAND has ended. Reload the page to play again.');
     },
     failed(reason) { fail(reason); },
+    // Keeps a save; says why not when the browser refuses (storage blocked
+    // or full), and nothing when it is kept.
     store(slot, text) {
       try {
         localStorage.setItem('zorbland.' + slot, text);
+        return '';
       } catch (e) {
-        page.note('not saved: ' + e.message);
+        return e.message || String(e);
       }
     },
     stored(slot) {
@@ -217,11 +221,8 @@
         return null;
       }
     },
-    note(text) {
-      noteLine.textContent = text;
-      clearTimeout(noteTimer);
-      noteTimer = setTimeout(() => { noteLine.textContent = ''; }, 2000);
-    },
+    note(text) { noteLine.textContent = text; },
+    canvasLog(text) { lastCanvasLog = text; },
     question(id) { return questions.get(id).name; },
     answer(id, text) {
       const q = questions.get(id);
@@ -231,6 +232,7 @@
   };
   window.ZorbPage = page;
   const transcript = [];
+  let lastCanvasLog = '';
   const loggedAt = [];  // the page's clock at each line
 
   // --- sound: a short 880 Hz tone, once the player has touched the page -------
@@ -321,7 +323,7 @@
   canvas.addEventListener('contextmenu', (e) => e.preventDefault());
 
   // --- the keys ------------------------------------------------------------------
-  const KEYS = { ArrowUp: 1, ArrowRight: 2, ArrowDown: 3, ArrowLeft: 4, Enter: 5, ' ': 6, Escape: 7, Tab: 8, F5: 9, F9: 10 };
+  const KEYS = { ArrowUp: 1, ArrowRight: 2, ArrowDown: 3, ArrowLeft: 4, Enter: 5, ' ': 6, Escape: 7, Tab: 8, F5: 10, F9: 11 };
   function toggleFullscreen() {
     if (document.fullscreenElement) {
       document.exitFullscreen();
@@ -410,6 +412,9 @@
         });
       },
       frames: () => frames,
+      // The canvas commands of the last frame drawn (?test&log), as the
+      // window's `shot FILE.canvas` writes them.
+      canvasLog: () => lastCanvasLog,
       lastFrameAt: () => lastFrameAt,
       firstFrameAt: () => firstFrameAt,
       beeps: () => beeps,
@@ -425,7 +430,10 @@
   faceLoaded.catch(() => fail('the font IPAPGothic.woff could not be loaded; build the site again (./play.sh --web).'));
   const start = params.get('start');
   window.Module = {
-    arguments: start ? [start] : [],
+    // The scene to start on, then what a test asks for: the canvas
+    // commands of every frame (&log), the game clock held at 0 (&still).
+    arguments: [start || ''].concat(testing && params.has('log') ? ['--canvas-log'] : [],
+                                   testing && params.has('still') ? ['--still'] : []),
     preRun: [() => {
       Module.addRunDependency('face');
       faceLoaded.then(() => Module.removeRunDependency('face'), () => {});

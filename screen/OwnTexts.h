@@ -1,0 +1,50 @@
+// The words the window and the page say themselves, beside the game's:
+// notes over the screen-desktop, the GAME OVER hint, the page's buttons and
+// its loading and failure lines. They are written in Japanese like the
+// game's texts and go through the same catalogue, so a player reads them in
+// the language the scenes are drawn in. Every text in this file is drawn;
+// tools/i18n/update-pot takes them all into the catalogue.
+//
+// A note that carries a detail (a file name, why a save failed) is a
+// pattern with one %s, filled in after it is translated.
+#pragma once
+
+namespace zorb::screen::texts {
+
+// Notes of F5, F9 and Shift+F9.
+inline constexpr const char* kSaved = "セーブしました";
+inline constexpr const char* kNotSaved = "セーブできませんでした: %s";
+inline constexpr const char* kLoaded = "ロードしました";
+inline constexpr const char* kNotLoaded = "ロードできませんでした: %s";
+inline constexpr const char* kNoSaveYet = "セーブがまだありません";
+inline constexpr const char* kNoCheckpointYet = "チェックポイントがまだありません";
+inline constexpr const char* kCheckpointNotKept = "チェックポイントを残せませんでした: %s";
+// A save or a load asked for while a message box waits for its OK.
+inline constexpr const char* kCloseMessageFirst = "メッセージを閉じてから";
+
+// Notes of F12.
+inline constexpr const char* kScreenshotSaved = "スクリーンショットを保存しました: %s";
+inline constexpr const char* kScreenshotNotSaved = "スクリーンショットを保存できませんでした: %s";
+
+// Under the GAME OVER window.
+inline constexpr const char* kGameOverHint = "F9: 最後のセーブをロード · Shift+F9: 最後のマップに戻る";
+
+// The page's buttons. The language button names the language it switches
+// to, in that language, so a player who cannot read the other one still
+// finds it: "English" on the Japanese page, "日本語" on the English one.
+inline constexpr const char* kFullscreen = "全画面";
+inline constexpr const char* kFullscreenTip = "全画面 (F11)";
+inline constexpr const char* kLanguageButton = "English";
+inline constexpr const char* kLanguageTip = "言語を切り替える (F2)";
+
+// The page's lines while it loads and when it cannot go on. %s is a file of
+// the site (a picture, the face, the program) or the reason given.
+inline constexpr const char* kLoading = "読み込み中…";
+inline constexpr const char* kCouldNotLoad = "%s を読み込めませんでした。サイトを作り直してください (./play.sh --web)。";
+inline constexpr const char* kProgramStopped =
+    "%s を読み込めなかったか、途中で止まりました。サイトを作り直してください (./play.sh --web)。";
+inline constexpr const char* kCouldNotStart = "ZORBLAND を始められませんでした: %s";
+inline constexpr const char* kNoSuchScene = "%s というシーンはありません";
+inline constexpr const char* kEnded = "ZORBLAND は終わりました。もう一度遊ぶにはページを読み込み直してください。";
+
+}  // namespace zorb::screen::texts

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+#include "screen/Canvas.h"
+#include "screen/Layout.h"
+
+namespace zorb::web {
+
+// The screen's strokes on the page's canvas, and the game's face as the
+// page serves it (IPAPGothic as a web font, measured by the browser).
+class WebCanvas final : public screen::Canvas, public screen::TextFace {
+public:
+    explicit WebCanvas(screen::PictureSize natural) : natural_(std::move(natural)) {}
+
+    // screen::Canvas
+    void begin(Color background) override;
+    void fill(const screen::Pixels& rect, Color color) override;
+    void shade(const screen::Pixels& rect, int alpha) override;
+    void gradient(const screen::Pixels& rect, Color left, Color right) override;
+    void line(float x0, float y0, float x1, float y1, Color color) override;
+    void frame(const screen::Pixels& rect, Color color) override;
+    void dots(const screen::Pixels& rect, Color color) override;
+    void picture(const std::string& name, bool hi, const screen::Pixels& to) override;
+    Size pictureSize(const std::string& name, bool) override { return natural_(name); }
+    void text(const screen::TextSetting& text, int x, int y, Color color) override;
+    void clip(const screen::Pixels* rect) override;
+
+    // screen::TextFace
+    int width(const std::string& line, const screen::FaceSize& face) override;
+    int lineSkip(const screen::FaceSize& face) override;
+    screen::Pixels ink(const screen::TextSetting& text) override;
+
+private:
+    screen::PictureSize natural_;
+};
+
+// The face's own measures, as the window's text library takes them from
+// IPAPGothic: a line is as many pixels high as the face's size, with the
+// baseline this far down.
+int faceAscent(int pixels);
+
+}  // namespace zorb::web
