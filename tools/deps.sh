@@ -49,7 +49,8 @@ npm_packages() {
   lock=tests/web/package-lock.json
   if [ ! -d tests/web/node_modules/playwright-core ] || [ "$lock" -nt tests/web/node_modules/.package-lock.json ]; then
     echo "installing the browser tests' npm packages"
-    (cd tests/web && npm ci --no-audit --no-fund --silent)
+    # Quiet, but an error is said: a failed install must not be a bare status.
+    (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
   fi
 }
 
