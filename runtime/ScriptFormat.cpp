@@ -81,12 +81,11 @@ Control* findControl(const Runtime& runtime, std::string_view path, std::string&
     return control;
 }
 
-std::string shown(std::string_view text) {
-    constexpr std::size_t kMostCharacters = 80;
+std::string shown(std::string_view text, std::size_t most) {
     std::string out;
     std::size_t characters = 0;
     while (!text.empty()) {
-        if (characters == kMostCharacters) {
+        if (characters == most) {
             out += "…";
             break;
         }

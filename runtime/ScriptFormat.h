@@ -45,9 +45,10 @@ Control* findControl(const Runtime& runtime, std::string_view path, std::string&
 
 // A piece of a line as an error message can show it: bytes that are not
 // printable text (control bytes, broken UTF-8) written as \xNN and anything
-// past 80 characters cut off with "…", so a bad line never garbles or floods
-// the terminal.
-std::string shown(std::string_view text);
+// past `most` characters cut off with "…", so a bad line never garbles or
+// floods the terminal. A file name is shown whole (most = npos): cut, it
+// would no longer say which file.
+std::string shown(std::string_view text, std::size_t most = 80);
 
 }  // namespace script
 }  // namespace zorb

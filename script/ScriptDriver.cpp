@@ -159,7 +159,7 @@ void ScriptDriver::execute(const std::string& raw) {
         if (rest.empty()) fail("shot needs a file name");
         if (!shot_) return ignored(command, "not available");
         const std::string error = shot_(rest);
-        if (!error.empty()) fail("cannot write " + script::shown(rest) + ": " + error);
+        if (!error.empty()) fail("cannot write " + script::shown(rest, std::string_view::npos) + ": " + error);
     } else if (verb == "save") {
         if (rest.empty()) fail("save needs a file name");
         save(command, rest);

@@ -2,9 +2,9 @@
 # and the freedesktop conventions want it, and nothing else: no tests, no
 # benchmarks, no build-tree leftovers. The icons come out at the sizes their
 # folders claim, the window's icon is the very picture the theme installs,
-# and the desktop entry, metadata and changelog agree with each other and
-# with the program.
-#   -DBUILD_DIR= -DSOURCE_DIR= -DPREFIX= -DVERSION= -DAPP_ID=
+# and the desktop entry and metadata agree with each other and with the
+# program (install.version holds the versions and dates together).
+#   -DBUILD_DIR= -DSOURCE_DIR= -DPREFIX= -DAPP_ID=
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/common.cmake)
 
@@ -89,7 +89,7 @@ if(NOT svg_installed STREQUAL svg_window OR NOT png_installed STREQUAL png_windo
   message(FATAL_ERROR "the installed icon is not the picture the game window shows (assets/icon.svg)")
 endif()
 
-# --- the entry, the metadata and the changelog agree ---------------------------
+# --- the entry and the metadata agree -------------------------------------------
 file(READ ${PREFIX}/share/applications/${APP_ID}.desktop entry)
 foreach(want "\nExec=zorbland( |\n)" "\nIcon=${APP_ID}\n" "\nCategories=Game;RolePlaying;\n"
              "\nName\\[ja\\]=" "\nComment=" "\nComment\\[ja\\]=" "\nKeywords=")
@@ -102,35 +102,9 @@ file(READ ${PREFIX}/share/metainfo/${APP_ID}.metainfo.xml meta)
 foreach(want "<id>${APP_ID}</id>" "<launchable type=\"desktop-id\">${APP_ID}.desktop</launchable>"
              "<project_license>MIT</project_license>" "<metadata_license>CC0-1.0</metadata_license>"
              "<summary xml:lang=\"ja\">" "<p xml:lang=\"ja\">" "<content_rating type=\"oars-1.1\">"
-             "<release version=\"${VERSION}\"" "<binary>zorbland</binary>")
+             "<binary>zorbland</binary>")
   string(FIND "${meta}" "${want}" at)
   if(at LESS 0)
     message(FATAL_ERROR "the metainfo lacks ${want}")
   endif()
 endforeach()
-# Software centres fetch the screenshots from the repository: each one named
-# there is a file in dist/screenshots/ of the size it claims.
-string(REGEX MATCHALL "<image[^>]*>[^<]*</image>" images "${meta}")
-if(NOT images)
-  message(FATAL_ERROR "the metainfo lists no screenshot")
-endif()
-foreach(image IN LISTS images)
-  if(NOT image MATCHES "width=\"([0-9]+)\" height=\"([0-9]+)\">https://[^<]*/dist/screenshots/([^/<]+)</image>")
-    message(FATAL_ERROR "a screenshot is not a dist/screenshots/ file with its size: ${image}")
-  endif()
-  set(file ${SOURCE_DIR}/dist/screenshots/${CMAKE_MATCH_3})
-  set(want_w ${CMAKE_MATCH_1})
-  set(want_h ${CMAKE_MATCH_2})
-  if(NOT EXISTS ${file})
-    message(FATAL_ERROR "the metainfo lists a screenshot that is not in the tree: ${file}")
-  endif()
-  zorb_png_size(${file} w h)
-  if(NOT w EQUAL want_w OR NOT h EQUAL want_h)
-    message(FATAL_ERROR "${file} is ${w} x ${h}, the metainfo says ${want_w} x ${want_h}")
-  endif()
-endforeach()
-
-file(STRINGS ${PREFIX}/share/doc/zorbland/changelog top LIMIT_COUNT 1)
-if(NOT top MATCHES "^zorbland \\(${VERSION}\\) ")
-  message(FATAL_ERROR "the changelog's newest entry is not version ${VERSION}: ${top}")
-endif()

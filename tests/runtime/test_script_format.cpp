@@ -80,6 +80,10 @@ TEST(ScriptFormat, ABadLineIsShownEscapedAndCut) {
     EXPECT_EQ(shown(kana), eightyKana + "…");
     // An escaped byte counts as one character of the line.
     EXPECT_EQ(shown(std::string(100, '\x01')).size(), 80 * 4 + std::string("…").size());
+
+    // A file name, however long, is shown whole, and still escaped.
+    const std::string deep = "/home/player/" + std::string(100, 'd') + "/title\x1b.png";
+    EXPECT_EQ(shown(deep, std::string_view::npos), "/home/player/" + std::string(100, 'd') + "/title\\x1b.png");
 }
 
 }  // namespace
