@@ -8,7 +8,7 @@ tools/deps.sh
 if [ "${1:-}" = "--web" ]; then
   web/build.sh
   echo "ZORBLAND in the browser: http://localhost:8080/ (Ctrl+C stops the server)"
-  exec /usr/bin/python3 -m http.server 8080 --bind 127.0.0.1 --directory build-web/site
+  exec /usr/bin/python3 web/serve.py build-web/site 8080
 fi
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
 cmake --build build --target zorbland -j "$(nproc)"
