@@ -232,7 +232,13 @@ void WebDesktop::messageBox(const std::string&) {
 
 // What a test asks of a control ("Form3.Text1"): its value as the script's
 // dump gives it, the properties of its kind joined by spaces.
-std::string WebDesktop::dump(const std::string& name) const {
+//
+// "Form2@screen" and "Form2.Command1@screen" ask instead where a window's
+// frame or a control stands on the canvas, "x y w h" in its pixels.
+std::string WebDesktop::dump(const std::string& question) const {
+    const std::size_t at = question.find("@screen");
+    if (at != std::string::npos) return whereOnScreen(question.substr(0, at));
+    const std::string& name = question;
     const std::size_t dot = name.find('.');
     Scene* scene = runtime_->findScene(name.substr(0, dot));
     if (!scene) return "no such scene";
@@ -258,6 +264,24 @@ std::string WebDesktop::dump(const std::string& name) const {
         case ControlKind::Line: break;
     }
     return "";
+}
+
+std::string WebDesktop::whereOnScreen(const std::string& name) const {
+    const std::size_t dot = name.find('.');
+    Scene* scene = runtime_->findScene(name.substr(0, dot));
+    if (!scene || !scene->loaded()) return "not loaded";
+    screen::Box box = session_->layout().frame(*scene);
+    if (dot != std::string::npos) {
+        const Control* c = scene->findControl(name.substr(dot + 1));
+        if (!c) return "no such control";
+        const screen::Box client = session_->layout().client(*scene);
+        box = screen::controlBox(*c, canvas_.natural());
+        box.x += client.x;
+        box.y += client.y;
+    }
+    const screen::View& v = painter_.view();
+    return toText(v.offsetX + box.x * v.scale) + " " + toText(v.offsetY + box.y * v.scale) + " " +
+           toText(box.w * v.scale) + " " + toText(box.h * v.scale);
 }
 
 void WebDesktop::beep() { page::beep(); }

@@ -65,7 +65,8 @@ private:
     void followFront();
     int frameTimeout(int timeout) const;
     void handle(const page::Event& event);
-    std::string dump(const std::string& name) const;
+    std::string dump(const std::string& question) const;
+    std::string whereOnScreen(const std::string& name) const;
 
     Runtime* runtime_ = nullptr;
     WebCanvas canvas_;

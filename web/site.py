@@ -37,8 +37,9 @@ def write_if_changed(path, text):
 
 
 def listing(site):
-    # The service worker and this list are not kept by the service worker
-    # itself; everything else is, and the build's version is their contents.
+    # The service worker and this list are not in the list (the worker keeps
+    # the list besides); everything else is, and the build's version is
+    # their contents.
     skip = {'site.js', 'sw.js'}
     files = []
     digest = hashlib.sha256()

@@ -270,7 +270,6 @@
     otherTab: '別のタブで遊んでいます',
     noWebAssembly: 'このブラウザでは ZORBLAND を遊べません (WebAssembly がありません)。新しいブラウザで開いてください。',
     handedOver: 'ZORBLAND は別のタブで続いています。',
-    offline: 'ネットワークにつながっていません。つながってからページを読み込み直してください。',
   };
   const transcript = [];
   let lastCanvasLog = '';

@@ -12,7 +12,7 @@ self.addEventListener('install', (event) => {
   event.waitUntil((async () => {
     const cache = await caches.open(CACHE);
     // Past the browser's own cache: every file exactly as this build made it.
-    const files = ['./'].concat(self.ZORB_SITE.files.map(([name]) => name));
+    const files = ['./', 'site.js'].concat(self.ZORB_SITE.files.map(([name]) => name));
     await cache.addAll(files.map((name) => new Request(name, { cache: 'reload' })));
     await self.skipWaiting();
   })());
