@@ -197,7 +197,7 @@ test('the game keeps itself when the page is hidden, and warns on closing only w
     // Nothing unkept: the tab closes without a word. A message box open: the
     // game cannot be kept half-run, and closing asks first.
     const dialogs = [];
-    b.page.on('dialog', (d) => { dialogs.push(d.type()); d.dismiss(); });
+    b.page.on('dialog', (d) => { dialogs.push(d.type()); d.accept(); });
     await step(b.page, 'Form3', 'ArrowDown');
     await step(b.page, 'Form3', 'ArrowLeft');
     await h.waitForEvent(b.page, 'msgbox ここはマサラリーマンタウン。');
