@@ -38,7 +38,11 @@ async function serve({ hide = [] } = {}) {
     const body = fs.readFileSync(full);
     // What asked for it: 'image' for the page's pictures, 'empty' for a
     // fetch (the service worker filling its cache).
-    served.push({ file, bytes: body.length, dest: req.headers['sec-fetch-dest'] || '' });
+    // A fetch past the browser's cache ('reload') is the service worker
+    // filling its own: not what the page needed to show the game.
+    const dest = req.headers['sec-fetch-dest'] || '';
+    const cacheFill = dest === 'empty' && /no-cache/.test(req.headers['cache-control'] || '');
+    served.push({ file, bytes: body.length, dest, cacheFill, at: Date.now() });
     res.writeHead(200, { 'Content-Type': TYPES[path.extname(full)] || 'application/octet-stream' });
     res.end(body);
   });
