@@ -129,16 +129,17 @@ async function phone(results) {
       await b.close();
     }
 
-    // Idle on a phone: the first town filling the screen, the CPU slowed 4×.
-    {
+    // Idle on a phone: the first town filling the screen, the CPU as it is
+    // and slowed 4× (a phone's CPU against this machine's).
+    for (const rate of [1, 4]) {
       const b = await h.launch({ width: 412, height: 839, scale: 2.625, phone: true });
       b.cdp = await b.context.newCDPSession(b.page);
       await b.cdp.send('Performance.enable');
-      await b.cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+      await b.cdp.send('Emulation.setCPUThrottlingRate', { rate });
       await b.page.goto(server.url + '?test&start=Form3');
       await h.settle(b.page);
       await pause(2000);
-      results.cpuPhoneFirstTown = await cpuShare(b, 10);
+      results['cpuPhoneFirstTownSlowed' + rate] = await cpuShare(b, 10);
       await b.close();
     }
   } finally {
