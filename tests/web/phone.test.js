@@ -7,6 +7,8 @@
 
 const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
+const path = require('node:path');
+const { spawn } = require('node:child_process');
 const h = require('./harness.js');
 
 let server;
@@ -296,5 +298,91 @@ test('after one visit the game plays offline: into the first town and to its ven
     assert.deepEqual(b.problems, []);
   } finally {
     await b.close();
+  }
+});
+
+test('a picture that cannot be had never ends the game: the screen is drawn without it and play goes on', async () => {
+  const hide = ['tile_vending_pale_yellow.png'];
+  const broken = await h.serve({ hide });
+  const b = await h.launch({ width: 800, height: 708 });
+  try {
+    await b.page.goto(broken.url + '?test&start=Form3');
+    await b.page.waitForFunction(() => window.zorbland && window.zorbland.frames() > 0);
+    await h.settle(b.page);
+    await step(b.page, 'Form3', 'ArrowUp');
+    await until(b.page, 'Form3.Text2', '2160');
+    assert.ok(await b.page.locator('#message').isHidden());
+    // It is asked for again, and arrives once it can be had.
+    hide.length = 0;
+    const arrived = () => broken.served.some((f) => f.file.endsWith('tile_vending_pale_yellow.png') && f.dest === 'image');
+    for (let i = 0; i < 100 && !arrived(); i++) await b.page.waitForTimeout(100);
+    assert.ok(arrived(), 'the picture was fetched again');
+  } finally {
+    await b.close();
+    await broken.close();
+  }
+});
+
+test('the site installs: a manifest with the icons browsers ask for', async () => {
+  const b = await h.launch({ width: 800, height: 708 });
+  try {
+    await open(b, 'start=Form3');
+    const manifest = await b.page.evaluate(async () => {
+      const link = document.querySelector('link[rel=manifest]');
+      const m = await (await fetch(link.href)).json();
+      const icons = [];
+      for (const icon of m.icons) {
+        const image = new Image();
+        image.src = new URL(icon.src, link.href).href;
+        await image.decode();
+        icons.push([icon.sizes, image.width + 'x' + image.height, icon.purpose || 'any']);
+      }
+      return { name: m.name, display: m.display, orientation: m.orientation, theme: m.theme_color, icons };
+    });
+    assert.equal(manifest.name, 'ZORBLAND');
+    assert.ok(['fullscreen', 'standalone'].includes(manifest.display));
+    assert.equal(manifest.orientation, 'landscape');
+    assert.match(manifest.theme, /^#[0-9a-f]{6}$/);
+    for (const [sizes, drawn] of manifest.icons) assert.equal(drawn, sizes);
+    for (const size of ['192x192', '512x512']) assert.ok(manifest.icons.some(([s, , p]) => s === size && p === 'any'), size);
+    assert.ok(manifest.icons.some(([, , p]) => p === 'maskable'));
+  } finally {
+    await b.close();
+  }
+});
+
+test("./play.sh --web's server sends the site compressed, typed and revalidated", async () => {
+  const port = 20000 + Math.floor(Math.random() * 20000);
+  const child = spawn('/usr/bin/python3', [path.join(h.root, 'web', 'serve.py'), h.site, String(port)], { stdio: 'ignore' });
+  const url = `http://127.0.0.1:${port}/`;
+  try {
+    for (let i = 0; ; i++) {
+      try { await fetch(url); break; } catch (e) { if (i > 100) throw e; await new Promise((r) => setTimeout(r, 50)); }
+    }
+    const cases = [
+      { file: '', type: 'text/html; charset=utf-8', gzip: true },
+      { file: 'zorbland.wasm', type: 'application/wasm', gzip: true },
+      { file: 'zorbland.js', type: 'text/javascript; charset=utf-8', gzip: true },
+      { file: 'manifest.webmanifest', type: 'application/manifest+json', gzip: true },
+      { file: 'IPAPGothic.woff', type: 'font/woff', gzip: false },
+      { file: 'assets/1x/icon.png', type: 'image/png', gzip: false },
+    ];
+    for (const c of cases) {
+      const r = await fetch(url + c.file, { headers: { 'Accept-Encoding': 'gzip' } });
+      assert.equal(r.status, 200, c.file);
+      assert.equal(r.headers.get('content-type'), c.type, c.file);
+      assert.equal(r.headers.get('content-encoding') === 'gzip', c.gzip, c.file);
+      assert.equal(r.headers.get('cache-control'), 'no-cache', c.file);
+      await r.arrayBuffer();
+      const again = await fetch(url + c.file, { headers: { 'Accept-Encoding': 'gzip', 'If-None-Match': r.headers.get('etag') } });
+      assert.equal(again.status, 304, c.file);
+    }
+    // Without gzip in the request, the file as it is.
+    const plain = await fetch(url + 'zorbland.wasm', { headers: { 'Accept-Encoding': 'identity' } });
+    assert.equal(plain.headers.get('content-encoding'), null);
+    assert.equal((await plain.arrayBuffer()).byteLength, require('node:fs').statSync(path.join(h.site, 'zorbland.wasm')).size);
+    assert.equal((await fetch(url + 'no-such-file')).status, 404);
+  } finally {
+    child.kill();
   }
 });
