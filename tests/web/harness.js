@@ -89,11 +89,12 @@ async function transcript(page) {
 
 // Waits until the transcript has a line ending in `event`; returns its game time.
 async function waitForEvent(page, event, timeout = 20000) {
+  // (Wrapped: an event at game time 0 is found too, not taken for "not yet".)
   const handle = await page.waitForFunction((e) => {
     const line = window.zorbland && window.zorbland.transcript.find((l) => l.endsWith(' ' + e));
-    return line ? Number(line.split(' ')[0]) : null;
+    return line ? [Number(line.split(' ')[0])] : null;
   }, event, { timeout, polling: 20 });
-  return handle.jsonValue();
+  return (await handle.jsonValue())[0];
 }
 
 // Waits until the page has drawn everything it was asked to and the game

@@ -170,7 +170,7 @@ test('the save button keeps the game, and the next visit offers to continue it',
     await b.page.goto(server.url + '?test');
     await resume.waitFor({ state: 'visible' });
     await tapOn(b.page, '#anew');
-    await until(b.page, 'Form1', 'shown');
+    await h.waitForEvent(b.page, 'show Form1');
     assert.equal(await dump(b.page, 'Form3'), 'not loaded');
     assert.deepEqual(b.problems, []);
   } finally {
