@@ -10,7 +10,7 @@ if [ "${1:-}" = "--web" ]; then
   tools/deps.sh web
   web/build.sh
   echo "ZORBLAND in the browser: http://localhost:8080/ (Ctrl+C stops the server)"
-  exec /usr/bin/python3 -m http.server 8080 --bind 127.0.0.1 --directory build-web/site
+  exec /usr/bin/python3 web/serve.py build-web/site 8080
 fi
 tools/deps.sh play
 # The tests are not built for playing: they need what tools/deps.sh tests installs.

@@ -111,14 +111,71 @@ std::vector<Scene*> Layout::windows(const Runtime& runtime) const {
     return shown;
 }
 
+namespace {
+
+// How far a point lies from a box (0 inside it).
+float distance(const Box& box, float x, float y) {
+    const float dx = std::max({box.x - x, 0.0f, x - (box.x + box.w)});
+    const float dy = std::max({box.y - y, 0.0f, y - (box.y + box.h)});
+    return std::hypot(dx, dy);
+}
+
+// The control with a click handler nearest the point within `reach`, of
+// those not hidden under another window.
+Control* nearestControl(const Runtime& runtime, const Layout& layout, const PictureSize& pictureSize,
+                        Scene& scene, float x, float y, float reach) {
+    const Box client = layout.client(scene);
+    const std::vector<Scene*> windows = layout.windows(runtime);
+    const auto self = std::find(windows.begin(), windows.end(), &scene);
+    Control* best = nullptr;
+    float bestDistance = reach;
+    for (const Control* c : paintOrder(scene)) {
+        if (!c->visible() || c->kind() == ControlKind::Line) continue;
+        if (!static_cast<const VisualControl*>(c)->hasClickHandler()) continue;
+        Box box = controlBox(*c, pictureSize);
+        box.x += client.x;
+        box.y += client.y;
+        const float d = distance(box, x, y);
+        if (d > bestDistance) continue;
+        // The point on the control nearest the finger must be this window's.
+        const float nx = std::clamp(x, box.x, box.x + box.w - 0.01f);
+        const float ny = std::clamp(y, box.y, box.y + box.h - 0.01f);
+        const bool covered = std::any_of(windows.begin(), self, [&](Scene* over) {
+            return layout.frame(*over).contains(nx, ny);
+        });
+        if (covered || !client.contains(nx, ny)) continue;
+        best = const_cast<Control*>(c);
+        bestDistance = d;
+    }
+    return best;
+}
+
+}  // namespace
+
 Hit hitTest(const Runtime& runtime, const Layout& layout, const PictureSize& pictureSize, float x,
-            float y) {
+            float y, float reach) {
     for (Scene* scene : layout.windows(runtime)) {
-        if (!layout.frame(*scene).contains(x, y)) continue;
+        Box near = layout.frame(*scene);
+        if (!near.contains(x, y)) {
+            // Just outside the front window, a finger still means its controls.
+            if (reach <= 0) continue;
+            near = {near.x - reach, near.y - reach, near.w + 2 * reach, near.h + 2 * reach};
+            if (!near.contains(x, y)) continue;
+            if (Control* c = nearestControl(runtime, layout, pictureSize, *scene, x, y, reach)) {
+                return {Hit::Where::Control, scene, c};
+            }
+            continue;
+        }
         Hit hit{Hit::Where::Desktop, scene, nullptr};
         const Box client = layout.client(*scene);
         if (!client.contains(x, y)) {
             hit.where = layout.title(*scene).contains(x, y) ? Hit::Where::Title : Hit::Where::Frame;
+            if (hit.where == Hit::Where::Frame && reach > 0) {
+                if (Control* c = nearestControl(runtime, layout, pictureSize, *scene, x, y, reach)) {
+                    hit.where = Hit::Where::Control;
+                    hit.control = c;
+                }
+            }
             return hit;
         }
         hit.where = Hit::Where::Client;
@@ -132,7 +189,16 @@ Hit hitTest(const Runtime& runtime, const Layout& layout, const PictureSize& pic
             if (box.contains(x, y)) {
                 hit.where = Hit::Where::Control;
                 hit.control = const_cast<Control*>(c);
+                // A finger on a picture that does nothing means the button beside it.
+                const bool acts = static_cast<const VisualControl*>(c)->hasClickHandler();
+                if (reach > 0 && !acts) break;
                 return hit;
+            }
+        }
+        if (reach > 0) {
+            if (Control* c = nearestControl(runtime, layout, pictureSize, *scene, x, y, reach)) {
+                hit.where = Hit::Where::Control;
+                hit.control = c;
             }
         }
         return hit;

@@ -67,7 +67,12 @@ struct Hit {
 // The front-most window under the point and, inside it, the front-most
 // visible control that can be clicked. A control covers what is beneath it
 // whether or not it has a click handler, as windows do.
+//
+// A finger is wider than the controls: with a `reach` (logical pixels; 0
+// for a mouse, which hits exactly) a point on no control of the window's
+// client area, or on its frame beside it, hits the nearest control with a
+// click handler within that reach.
 Hit hitTest(const Runtime& runtime, const Layout& layout, const PictureSize& pictureSize, float x,
-            float y);
+            float y, float reach = 0);
 
 }  // namespace zorb::screen

@@ -47,4 +47,33 @@ inline constexpr const char* kCouldNotStart = "ZORBLAND を始められません
 inline constexpr const char* kNoSuchScene = "%s というシーンはありません";
 inline constexpr const char* kEnded = "ZORBLAND は終わりました。もう一度遊ぶにはページを読み込み直してください。";
 
+// The page's save buttons (the same as F5, F9 and Shift+F9) and their tips.
+inline constexpr const char* kSaveButton = "セーブ";
+inline constexpr const char* kSaveTip = "セーブ (F5)";
+inline constexpr const char* kLoadButton = "ロード";
+inline constexpr const char* kLoadTip = "ロード (F9)";
+inline constexpr const char* kBackButton = "マップに戻る";
+inline constexpr const char* kBackTip = "最後のマップに戻る (Shift+F9)";
+
+// The page's offer, on a visit after one that was left mid-game.
+inline constexpr const char* kContinueQuestion = "前回の続きから遊びますか？";
+inline constexpr const char* kContinue = "続きから";
+inline constexpr const char* kStartAnew = "はじめから";
+
+// A second tab of the game, and the tab it took the game from.
+inline constexpr const char* kOtherTabPlaying = "ZORBLAND は別のタブで遊んでいます。";
+inline constexpr const char* kPlayHere = "このタブで遊ぶ";
+inline constexpr const char* kHandedOver = "ZORBLAND は別のタブで続いています。";
+// Why a save was refused (after kNotSaved's "…: ").
+inline constexpr const char* kStorageFull = "ブラウザの保存領域がいっぱいです";
+inline constexpr const char* kStorageBlocked = "ブラウザが保存を許していません";
+inline constexpr const char* kOtherTab = "別のタブで遊んでいます";
+
+// A browser that cannot play the page: no JavaScript, a browser too old
+// for the page's script, no WebAssembly.
+inline constexpr const char* kNoScript = "ZORBLAND で遊ぶには JavaScript を有効にしてください。";
+inline constexpr const char* kOldBrowser = "このブラウザでは ZORBLAND を遊べません。新しいブラウザで開いてください。";
+inline constexpr const char* kNoWebAssembly =
+    "このブラウザでは ZORBLAND を遊べません (WebAssembly がありません)。新しいブラウザで開いてください。";
+
 }  // namespace zorb::screen::texts

@@ -45,13 +45,17 @@ std::string faceKey(const FaceSize& f) {
 }  // namespace
 
 View View::fit(int outputWidth, int outputHeight) {
+    return fitBox(outputWidth, outputHeight, {0, 0, kScreenWidth, kScreenHeight});
+}
+
+View View::fitBox(int outputWidth, int outputHeight, const Box& box) {
     View v;
     v.width = outputWidth;
     v.height = outputHeight;
-    v.scale = std::max(0.1f, std::min(static_cast<float>(outputWidth) / kScreenWidth,
-                                      static_cast<float>(outputHeight) / kScreenHeight));
-    v.offsetX = static_cast<int>(std::lround((outputWidth - kScreenWidth * v.scale) / 2));
-    v.offsetY = static_cast<int>(std::lround((outputHeight - kScreenHeight * v.scale) / 2));
+    v.scale = std::max(0.1f, std::min(static_cast<float>(outputWidth) / std::max(1.0f, box.w),
+                                      static_cast<float>(outputHeight) / std::max(1.0f, box.h)));
+    v.offsetX = static_cast<int>(std::lround((outputWidth - box.w * v.scale) / 2 - box.x * v.scale));
+    v.offsetY = static_cast<int>(std::lround((outputHeight - box.h * v.scale) / 2 - box.y * v.scale));
     return v;
 }
 
@@ -518,15 +522,28 @@ void Painter::paintFocus(const Box& box) {
 
 // A note of the window ("screenshot saved: …") at the foot of the desktop
 // (a standing hint at its top), outside every scene's frame as far as the
-// desktop allows.
+// desktop allows, and always where the output shows it.
 void Painter::paintNote(const std::string& text, bool top) {
     const TextStyle style{kSystemPoints, false, palette::TitleText};
     const Block& block = textBlock(text, style, 0, Align::Left);
-    const float w = std::min<float>(kScreenWidth - 16, static_cast<float>(block.width) / view_.scale + 16);
+    const Box area = noteArea();
+    const float w = std::min<float>(area.w - 16, static_cast<float>(block.width) / view_.scale + 16);
     const float h = static_cast<float>(block.height) / view_.scale + 8;
-    const Box note{top ? (kScreenWidth - w) / 2 : kScreenWidth - 8 - w, top ? 8 : kScreenHeight - 8 - h, w, h};
+    const Box note{top ? area.x + (area.w - w) / 2 : area.x + area.w - 8 - w,
+                   top ? area.y + 8 : area.y + area.h - 8 - h, w, h};
     fill(note, palette::Letterbox);
     drawText(text, {note.x + 8, note.y + 4, note.w - 16, note.h - 8}, style, false, Align::Left, true);
+}
+
+// The desktop, or the part of it the output shows when that is less (a
+// small screen showing the front window).
+Box Painter::noteArea() const {
+    const Box shown = view_.shown();
+    const float x0 = std::max(0.0f, shown.x), y0 = std::max(0.0f, shown.y);
+    const float x1 = std::min<float>(kScreenWidth, shown.x + shown.w);
+    const float y1 = std::min<float>(kScreenHeight, shown.y + shown.h);
+    if (x1 - x0 < 32 || y1 - y0 < 16) return {0, 0, kScreenWidth, kScreenHeight};
+    return {x0, y0, x1 - x0, y1 - y0};
 }
 
 void Painter::paintLine(const Line& line) {

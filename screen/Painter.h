@@ -24,6 +24,14 @@ struct View {
 
     // The largest view of the desktop that fits an output, centred in it.
     static View fit(int outputWidth, int outputHeight);
+    // The largest view of one part of the desktop (a window, on a small
+    // screen) that fits an output, centred in it; the rest of the desktop
+    // lies around it, partly or wholly off the output.
+    static View fitBox(int outputWidth, int outputHeight, const Box& box);
+    // The part of the desktop the output shows.
+    Box shown() const {
+        return {-offsetX / scale, -offsetY / scale, width / scale, height / scale};
+    }
     // The desktop point under an output pixel.
     void toLogical(float px, float py, float& x, float& y) const {
         x = (px - offsetX) / scale;
@@ -146,6 +154,7 @@ private:
     void paintButton(const CommandButton& button, const Box& box, bool pressed);
     void paintFocus(const Box& box);
     void paintNote(const std::string& text, bool top = false);
+    Box noteArea() const;
     void paintLine(const Line& line);
     void paintMessageBox(const std::string& text, const Interaction& interaction);
     void paintPicture(const std::string& name, float x, float y);

@@ -120,7 +120,7 @@ void Session::mouseDown(float x, float y) {
         }
         return;
     }
-    const Hit hit = hitTest(runtime_, layout_, painter_.pictureSize(), x, y);
+    const Hit hit = hitTest(runtime_, layout_, painter_.pictureSize(), x, y, reach_ / painter_.view().scale);
     if (!hit.scene) return;
     runtime_.bringToFront(*hit.scene);
     if (hit.where == Hit::Where::Title) {
@@ -144,7 +144,7 @@ void Session::mouseMove(float x, float y) {
         return;
     }
     if (pressed_) {
-        const Hit hit = hitTest(runtime_, layout_, painter_.pictureSize(), x, y);
+        const Hit hit = hitTest(runtime_, layout_, painter_.pictureSize(), x, y, reach_ / painter_.view().scale);
         const bool inside = hit.control == pressed_;
         if (inside != pressedInside_) {
             pressedInside_ = inside;
@@ -174,7 +174,7 @@ void Session::mouseUp(float x, float y) {
     pressed_ = nullptr;
     if (!target) return;
     dirty_ = true;
-    const Hit hit = hitTest(runtime_, layout_, painter_.pictureSize(), x, y);
+    const Hit hit = hitTest(runtime_, layout_, painter_.pictureSize(), x, y, reach_ / painter_.view().scale);
     if (hit.control == target) deliver(*target);
 }
 
@@ -356,6 +356,7 @@ void Session::quickSave() {
         showNote(texts::kNotSaved, e.what());
         return;
     }
+    keptRevision_ = runtime_.revision();
     showNote(texts::kSaved);
 }
 
@@ -367,8 +368,29 @@ void Session::takeCheckpoint() {
         backend_.writeSlot(Slot::Checkpoint, snapshot().text());
     } catch (const std::exception& e) {
         showNote(texts::kCheckpointNotKept, e.what());
+        return;
     }
+    played_ = true;
+    keptRevision_ = runtime_.revision();
 }
+
+AutoSave Session::autoSave() {
+    if (!played_) return AutoSave::Nothing;
+    if (runtime_.messageBoxOpen()) return AutoSave::BoxOpen;
+    if (!gameOverScene_.empty()) {
+        const Scene* over = runtime_.findScene(gameOverScene_);
+        if (over && over->loaded()) return AutoSave::Nothing;
+    }
+    try {
+        backend_.writeSlot(Slot::Auto, snapshot().text());
+    } catch (const std::exception&) {
+        return AutoSave::Refused;
+    }
+    keptRevision_ = runtime_.revision();
+    return AutoSave::Saved;
+}
+
+bool Session::unsaved() const { return played_ && keptRevision_ != runtime_.revision(); }
 
 // F9: back to the save, or to the last map's checkpoint while there is no
 // save (that is the last save there is); Shift+F9 to the checkpoint.
@@ -407,6 +429,8 @@ std::string Session::restore(const std::string& text, std::optional<Slot> from) 
         showNote(texts::kNotLoaded, e.what());
         return e.what();
     }
+    played_ = true;
+    keptRevision_ = runtime_.revision();
     showNote(texts::kLoaded);
     return {};
 }

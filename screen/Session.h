@@ -35,9 +35,19 @@ inline constexpr std::uint64_t kNoteMs = 2000;
 // How far the left stick must lean before it walks (of 32767).
 inline constexpr int kStickDeadZone = 16000;
 
-// The two save states a player has: F5/F9's quick save, and the checkpoint
-// kept each time a map is entered.
-enum class Slot { Quick, Checkpoint };
+// The save states a player has: F5/F9's quick save, the checkpoint kept
+// each time a map is entered, and where he left off (kept by a backend
+// whose game can be closed under it without a word, the page, when it is
+// hidden or closed).
+enum class Slot { Quick, Checkpoint, Auto };
+
+// What became of an autosave.
+enum class AutoSave {
+    Saved,
+    Nothing,     // no progress to keep (before the first map, after GAME OVER)
+    BoxOpen,     // a handler waits in a message box: the game cannot be kept half-run
+    Refused,     // the backend could not keep it (storage blocked or full)
+};
 
 // What a window system does for the session: its clock, its storage, and
 // what only it can do (fullscreen, screenshots) or wants to hear of (a
@@ -117,6 +127,10 @@ public:
     int noteTimeout();
 
     // --- input ------------------------------------------------------------------
+    // How far from a control a press still hits it, in output pixels: a
+    // finger's width for a touch, 0 (exact) for a mouse. Set by the backend
+    // before a press, for the kind of pointer it comes from.
+    void setPointerReach(float outputPixels) { reach_ = outputPixels; }
     // The pointer, in output pixels.
     void pointerDown(float px, float py);
     void pointerMove(float px, float py);
@@ -147,6 +161,12 @@ public:
     // --- save states ----------------------------------------------------------
     void quickSave();
     void load(Slot slot);
+    // Keeps the game as it stands in Slot::Auto, quietly: the player is
+    // leaving. Only a game that has been played (a map reached, or a save
+    // loaded) is kept.
+    AutoSave autoSave();
+    // Whether the game has changed since it was last kept in a slot.
+    bool unsaved() const;
     // Restores a save's text (a replayed load). Returns what went wrong, or "".
     std::string restore(const std::string& text, std::optional<Slot> from = std::nullopt);
     // The game jumped to `save`: the clock runs on from its time, the
@@ -228,6 +248,9 @@ private:
     std::uint64_t noteUntil_ = 0;
 
     bool checkpointDue_ = false;
+    bool played_ = false;                  // a map reached or a save loaded
+    std::uint64_t keptRevision_ = ~0ull;   // the game as last kept in a slot
+    float reach_ = 0;
     std::uint64_t paintedRevision_ = ~0ull;
     bool dirty_ = true;
 };

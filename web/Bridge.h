@@ -12,15 +12,17 @@ namespace zorb::web::page {
 // What the page queues for the game, in the order it happened.
 enum class EventType : int {
     None = 0,
-    PointerDown = 1,  // x, y in canvas pixels
+    PointerDown = 1,  // x, y in canvas pixels; key: a finger's reach in them (0: a mouse)
     PointerMove = 2,
     PointerUp = 3,
     KeyDown = 4,      // key: a screen::Key, modifiers: a screen::Modifier set
     KeyUp = 5,
-    Resize = 6,       // the canvas changed size: set the view again
+    Resize = 6,       // the canvas changed size: set the view again; key 1: a small or
+                      // touch screen, where the front window may fill the screen
     Repaint = 7,      // a picture arrived, or the canvas was cleared
     FixDraw = 8,      // key: the outcome of the next random draw (a test's hook)
     Dump = 9,         // key: a question about a control (a test's hook): see question()
+    Continue = 10,    // the player chose to go on from where he left off (Slot::Auto)
 };
 
 

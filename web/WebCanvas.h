@@ -26,6 +26,7 @@ public:
     void dots(const screen::Pixels& rect, Color color) override;
     void picture(const std::string& name, bool hi, const screen::Pixels& to) override;
     Size pictureSize(const std::string& name, bool) override { return natural_(name); }
+    const screen::PictureSize& natural() const { return natural_; }
     void text(const screen::TextSetting& text, int x, int y, Color color) override;
     void clip(const screen::Pixels* rect) override;
     void setLanguage(screen::Language language) override { english_ = language == screen::Language::English; }

@@ -47,6 +47,11 @@ public:
     void sceneShown(Scene& scene) override { session_->sceneShown(scene); }
     void sceneUnloaded(Scene& scene) override { session_->sceneUnloaded(scene); }
 
+    // The page is being hidden or closed: the game as it stands is kept
+    // where the next visit continues from. Whether the player would lose
+    // anything by leaving now (it could not be kept).
+    bool leaving();
+
     // screen::Backend
     std::uint64_t wallNow() override;
     void writeSlot(screen::Slot slot, const std::string& text) override;
@@ -63,8 +68,12 @@ private:
     void step();
     void present();
     void updateView();
+    screen::Box wantedView();
+    void followFront();
+    int frameTimeout(int timeout) const;
     void handle(const page::Event& event);
-    std::string dump(const std::string& name) const;
+    std::string dump(const std::string& question) const;
+    std::string whereOnScreen(const std::string& name) const;
 
     Runtime* runtime_ = nullptr;
     WebCanvas canvas_;
@@ -72,6 +81,13 @@ private:
     screen::Painter painter_;
     std::unique_ptr<screen::Session> session_;
     std::string shownNote_;  // what the page was last told of the note
+
+    // What the view shows: the whole desktop, or on a small screen the
+    // front window, panning from one to the next rather than jumping.
+    bool smallScreen_ = false;
+    screen::Box shownBox_;  // the part of the desktop the view fits now
+    screen::Box panFrom_, panTo_;
+    double panStart_ = -1;  // page time the pan began; < 0: none under way
 };
 
 }  // namespace zorb::web

@@ -5,6 +5,7 @@
 
 #include "screen/Keys.h"
 #include "screen/Look.h"
+#include "screen/Painter.h"
 #include "tests/desktop/Fixtures.h"
 
 namespace zorb::desktop {
@@ -18,8 +19,8 @@ constexpr float kClientX = 86, kClientY = 98;
 
 Size naturalSize(const std::string&) { return {20, 10}; }  // block and slab
 
-std::string hitName(const Runtime& rt, const Layout& layout, float x, float y) {
-    const Hit hit = hitTest(rt, layout, naturalSize, kClientX + x, kClientY + y);
+std::string hitName(const Runtime& rt, const Layout& layout, float x, float y, float reach = 0) {
+    const Hit hit = hitTest(rt, layout, naturalSize, kClientX + x, kClientY + y, reach);
     std::string s = hit.scene ? hit.scene->name() : "-";
     switch (hit.where) {
         case Hit::Where::Desktop: return "desktop";
@@ -59,6 +60,77 @@ TEST(HitTest, FrontMostControlUnderThePointer) {
         {-20, 10, "desktop"},
     };
     for (const Case& c : cases) EXPECT_EQ(hitName(rt, layout, c.x, c.y), c.hit) << c.x << "," << c.y;
+}
+
+// A finger (a reach of 24 pixels) hits the nearest control that does
+// something when it lands on none; a mouse (no reach) hits exactly.
+TEST(HitTest, AFingerHitsTheNearestControlWithinItsReach) {
+    QuietHost host;
+    Runtime rt(host);
+    Board board(rt);
+    board.show();
+    Layout layout;
+    struct Case {
+        float x, y;
+        const char* mouse;
+        const char* finger;
+    };
+    const Case cases[] = {
+        {125, 117, "Board client", "Board.Image2"},      // 2 pixels below the slab
+        {210, 160, "Board client", "Board.Command1"},    // 10 pixels right of the button
+        {205, 160, "Board client", "Board.Command1"},    // as near the label: the front-most wins
+        {325, 345, "Board client", "Board.Command2"},    // 15 below the arrow
+        {325, 356, "Board client", "Board client"},      // 26 below: out of reach
+        {310, 205, "Board client", "Board client"},      // a hidden picture is never hit
+        {320, 110, "Board.Text1", "Board.Text1"},        // on a field that does nothing, nothing near
+        {160, 160, "Board.Command1", "Board.Command1"},  // on a control: that control
+        {10, -10, "Board title", "Board title"},         // the title bar still drags
+        {-20, 10, "desktop", "desktop"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(hitName(rt, layout, c.x, c.y), c.mouse) << c.x << "," << c.y;
+        EXPECT_EQ(hitName(rt, layout, c.x, c.y, 24), c.finger) << c.x << "," << c.y;
+    }
+}
+
+// A finger beside a window's control, where another window covers it,
+// does not reach through that window.
+TEST(HitTest, AFingerDoesNotReachUnderAnotherWindow) {
+    QuietHost host;
+    Runtime rt(host);
+    Board a(rt, "A");
+    Board b(rt, "B");
+    a.show();
+    b.show();
+    Layout layout;
+    // B's frame from 95 pixels into A's client area: over A's label, which
+    // starts 15 pixels right of the point.
+    layout.moveTo(b, kClientX + 95, 0);
+    rt.bringToFront(a);
+    EXPECT_EQ(hitName(rt, layout, 85, 160, 24), "A.Label1");
+    rt.bringToFront(b);
+    EXPECT_EQ(hitName(rt, layout, 85, 160, 24), "A client");
+}
+
+// The view of the whole desktop, and of one window filling a phone's screen.
+TEST(View, FitsTheDesktopOrOneWindow) {
+    const View whole = View::fit(1600, 1360);
+    EXPECT_FLOAT_EQ(whole.scale, 2);
+    EXPECT_EQ(whole.offsetX, 0);
+    const View same = View::fitBox(1600, 1360, {0, 0, kScreenWidth, kScreenHeight});
+    EXPECT_EQ(same.scale, whole.scale);
+    EXPECT_EQ(same.offsetY, whole.offsetY);
+
+    // A 489 × 540 window at (155, 70) on a portrait screen of 1082 × 2129.
+    const View window = View::fitBox(1082, 2129, {155, 70, 489, 540});
+    EXPECT_NEAR(window.scale, 1082.0f / 489, 1e-4);
+    float x = 0, y = 0;
+    window.toLogical(0, 2129 / 2.0f, x, y);
+    EXPECT_NEAR(x, 155, 0.5);   // the window's left edge at the screen's
+    EXPECT_NEAR(y, 70 + 270, 1);  // centred top to bottom
+    const Box shown = window.shown();
+    EXPECT_NEAR(shown.x, 155, 0.5);
+    EXPECT_NEAR(shown.w, 489, 0.5);
 }
 
 TEST(HitTest, FrontMostWindowFirstAndDraggedWindowsMoveTheirControls) {

@@ -11,10 +11,18 @@
 // - CPU of the whole browser while the second town idles (its 1-ms
 //   watchers running), ten seconds, against the same browser on a blank page;
 // - an arrow key to the frame that shows the hero on his new cell (the key
-//   event's time stamp to the frame drawn on the canvas).
+//   event's time stamp to the frame drawn on the canvas);
+// - on a line throttled to 1.5 Mbit/s and 150 ms, served by ./play.sh
+//   --web's own server (web/serve.py, compressed): the loading bar and the
+//   title drawn; the bytes to the first frame and to a site kept for
+//   offline play; the page idling on a phone (Pixel 7, the CPU slowed 4×).
+//
+//   node tests/web/bench.js phone    (only the last group)
 'use strict';
 
 const fs = require('node:fs');
+const path = require('node:path');
+const { spawn } = require('node:child_process');
 const h = require('./harness.js');
 
 const pause = (ms) => new Promise((r) => setTimeout(r, ms));
@@ -50,16 +58,110 @@ async function cpuShare(b, seconds) {
   return { browser: (t1 - t0) / TICKS_PER_SECOND / wall, renderer: (task(m1) - task(m0)) / wall };
 }
 
+// ./play.sh --web's server on a free port.
+async function playServer() {
+  const port = 20000 + Math.floor(Math.random() * 20000);
+  const child = spawn('/usr/bin/python3', [path.join(h.root, 'web', 'serve.py'), h.site, String(port)],
+    { stdio: 'ignore' });
+  const url = `http://127.0.0.1:${port}/`;
+  for (let i = 0; i < 100; i++) {
+    try {
+      await fetch(url);
+      break;
+    } catch (e) {
+      await pause(50);
+    }
+  }
+  return { url, close: () => child.kill() };
+}
+
+// A phone's line: 1.5 Mbit/s down, 750 kbit/s up, 150 ms.
+async function throttle(b) {
+  const cdp = await b.context.newCDPSession(b.page);
+  await cdp.send('Network.enable');
+  await cdp.send('Network.emulateNetworkConditions',
+    { offline: false, latency: 150, downloadThroughput: 1.5e6 / 8, uploadThroughput: 0.75e6 / 8 });
+  return cdp;
+}
+
+async function phone(results) {
+  const server = await playServer();
+  try {
+    // Loading bar and title on the slow line, a fresh profile each time.
+    const bars = [], titles = [], bytes = [];
+    for (let i = 0; i < 3; i++) {
+      const b = await h.launch({ width: 412, height: 839, scale: 2.625, phone: true });
+      const cdp = await throttle(b);
+      let received = 0;
+      cdp.on('Network.loadingFinished', (e) => { received += e.encodedDataLength; });
+      await b.page.goto(server.url + '?test', { waitUntil: 'commit' });
+      await b.page.waitForFunction(() => window.zorbland && window.zorbland.frames() > 0, null, { timeout: 60000 });
+      const t = await b.page.evaluate(() => ({
+        bar: (performance.getEntriesByName('first-contentful-paint')[0] || {}).startTime,
+        title: window.zorbland.firstFrameAt(),
+      }));
+      bars.push(Math.round(t.bar));
+      titles.push(Math.round(t.title));
+      bytes.push(received);
+      await b.close();
+    }
+    results.slowLine = { loadingBarMs: bars, titleMs: titles, bytesToTitleOnTheWire: bytes };
+
+    // The whole site kept for offline play, and what that cost on the wire.
+    {
+      const b = await h.launch({ width: 412, height: 839, scale: 2.625, phone: true });
+      const cdp = await b.context.newCDPSession(b.page);
+      await cdp.send('Network.enable');
+      const start = Date.now();
+      await b.page.goto(server.url + '?test');
+      await b.page.waitForFunction(() => window.zorbland.offlineReady(), null, { timeout: 120000 });
+      results.offlineReadyMs = Date.now() - start;
+      // The service worker's fetches are its own target's: count them from
+      // the cache it filled instead.
+      results.offlineCacheBytes = await b.page.evaluate(async () => {
+        let n = 0;
+        for (const name of await caches.keys()) {
+          const cache = await caches.open(name);
+          for (const request of await cache.keys()) n += (await (await cache.match(request)).arrayBuffer()).byteLength;
+        }
+        return n;
+      });
+      await b.close();
+    }
+
+    // Idle on a phone: the first town filling the screen, the CPU as it is
+    // and slowed 4× (a phone's CPU against this machine's).
+    for (const rate of [1, 4]) {
+      const b = await h.launch({ width: 412, height: 839, scale: 2.625, phone: true });
+      b.cdp = await b.context.newCDPSession(b.page);
+      await b.cdp.send('Performance.enable');
+      await b.cdp.send('Emulation.setCPUThrottlingRate', { rate });
+      await b.page.goto(server.url + '?test&start=Form3');
+      await h.settle(b.page);
+      await pause(2000);
+      results['cpuPhoneFirstTownSlowed' + rate] = await cpuShare(b, 10);
+      await b.close();
+    }
+  } finally {
+    server.close();
+  }
+}
+
 async function main() {
-  const server = await h.serve();
   const results = {};
+  if (process.argv[2] === 'phone') {
+    await phone(results);
+    console.log(JSON.stringify(results, null, 2));
+    return;
+  }
+  const server = await h.serve();
 
   // Downloads.
   {
     const b = await h.launch();
     await b.page.goto(server.url + '?test');
     await h.settle(b.page);
-    results.bytesToTitle = server.served.reduce((n, f) => n + f.bytes, 0);
+    results.bytesToTitle = server.served.filter((f) => !f.cacheFill).reduce((n, f) => n + f.bytes, 0);
     await b.close();
     server.served.length = 0;
     const s = await h.launch();
@@ -72,7 +174,7 @@ async function main() {
       }
     }
     const files = new Map();
-    for (const f of server.served) files.set(f.file, f.bytes);
+    for (const f of server.served) if (!f.cacheFill) files.set(f.file, f.bytes);
     results.bytesSession = [...files.values()].reduce((a, b) => a + b, 0);
     await s.close();
     // The same session in a larger window: above scale 1 the 2× pictures.
@@ -87,7 +189,7 @@ async function main() {
       }
     }
     const bigFiles = new Map();
-    for (const f of server.served) bigFiles.set(f.file, f.bytes);
+    for (const f of server.served) if (!f.cacheFill) bigFiles.set(f.file, f.bytes);
     results.bytesSessionAt2x = [...bigFiles.values()].reduce((a, b) => a + b, 0);
     await big.close();
   }
@@ -150,6 +252,7 @@ async function main() {
   }
 
   await server.close();
+  await phone(results);
   console.log(JSON.stringify(results, null, 2));
 }
 

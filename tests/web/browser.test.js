@@ -319,8 +319,10 @@ test('the screen fills the page at any size, sharp on a dense display', async ()
     });
     assert.deepEqual(size, [2000, 1464, 1000, 732], 'one canvas pixel to each device pixel');
     // (The tab's icon is the page's own, not the game's screen.)
+    // (The service worker keeps every picture for offline play: those are
+    // its fetches, not the page's pictures.)
     const pictures = server.served.slice(served)
-      .filter((f) => f.file.startsWith('/assets/') && f.file !== '/assets/1x/icon.png');
+      .filter((f) => f.file.startsWith('/assets/') && f.file !== '/assets/1x/icon.png' && f.dest === 'image');
     assert.ok(pictures.length > 0 && pictures.every((f) => f.file.startsWith('/assets/2x/')),
       pictures.map((f) => f.file).join(' '));
     // Scale 732 / 680: the battle's frame, 592 pixels wide, is centred.

@@ -17,6 +17,7 @@ const TYPES = {
   '.wasm': 'application/wasm',
   '.png': 'image/png',
   '.woff': 'font/woff',
+  '.webmanifest': 'application/manifest+json',
 };
 
 // Serves the site on a free port of the loopback address. `hide` names
@@ -35,7 +36,13 @@ async function serve({ hide = [] } = {}) {
       return;
     }
     const body = fs.readFileSync(full);
-    served.push({ file, bytes: body.length });
+    // What asked for it: 'image' for the page's pictures, 'empty' for a
+    // fetch (the service worker filling its cache).
+    // A fetch past the browser's cache ('reload') is the service worker
+    // filling its own: not what the page needed to show the game.
+    const dest = req.headers['sec-fetch-dest'] || '';
+    const cacheFill = dest === 'empty' && /no-cache/.test(req.headers['cache-control'] || '');
+    served.push({ file, bytes: body.length, dest, cacheFill, at: Date.now() });
     res.writeHead(200, { 'Content-Type': TYPES[path.extname(full)] || 'application/octet-stream' });
     res.end(body);
   });
@@ -45,8 +52,9 @@ async function serve({ hide = [] } = {}) {
 }
 
 // Debian's Chromium, headless, with a profile of its own and nothing that
-// reaches for the network.
-async function launch({ width = 800, height = 708, scale = 1 } = {}) {
+// reaches for the network. `phone` emulates one (a touch screen, a mobile
+// viewport) at the given size and pixel ratio.
+async function launch({ width = 800, height = 708, scale = 1, phone = false } = {}) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'zorbland-chromium-'));
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
@@ -55,6 +63,8 @@ async function launch({ width = 800, height = 708, scale = 1 } = {}) {
       '--disable-background-networking', '--disable-component-update', '--disable-sync'],
     viewport: { width, height },
     deviceScaleFactor: scale,
+    isMobile: phone,
+    hasTouch: phone,
   });
   const page = context.pages()[0] || await context.newPage();
   const problems = [];
@@ -79,11 +89,12 @@ async function transcript(page) {
 
 // Waits until the transcript has a line ending in `event`; returns its game time.
 async function waitForEvent(page, event, timeout = 20000) {
+  // (Wrapped: an event at game time 0 is found too, not taken for "not yet".)
   const handle = await page.waitForFunction((e) => {
     const line = window.zorbland && window.zorbland.transcript.find((l) => l.endsWith(' ' + e));
-    return line ? Number(line.split(' ')[0]) : null;
+    return line ? [Number(line.split(' ')[0])] : null;
   }, event, { timeout, polling: 20 });
-  return handle.jsonValue();
+  return (await handle.jsonValue())[0];
 }
 
 // Waits until the page has drawn everything it was asked to and the game

@@ -3,4 +3,4 @@
 set -eu
 cd "$(dirname "$0")"
 ../../web/build.sh
-exec node --test --test-reporter=spec browser.test.js
+exec node --test --test-concurrency=1 --test-reporter=spec browser.test.js phone.test.js

@@ -9,6 +9,11 @@
   const screen = canvas.getContext('2d');
   const message = document.getElementById('message');
   const noteLine = document.getElementById('note');
+  const loading = document.getElementById('loading');
+  const bar = document.getElementById('bar');
+  // What the build put in the site (site.js): its version and every file
+  // with its size. A page served without it still plays, with no cache.
+  const site = window.ZORB_SITE || { version: '', files: [] };
 
   // The game's face; its measures are those the program lays text out with.
   // English is set in a Latin face of its own.
@@ -37,6 +42,9 @@
     message.textContent = text;
     message.hidden = false;
     canvas.hidden = true;
+    loading.hidden = true;
+    bar.hidden = true;
+    for (const choice of document.querySelectorAll('.choice')) choice.hidden = true;
   }
   function fail(text) {
     if (stopped) return;
@@ -74,19 +82,35 @@
   function font(px, bold, latin) { return (bold ? 'bold ' : '') + px + 'px ' + (latin ? LATIN_FACE : FACE); }
   function ascent(px) { return Math.ceil(FACE_ASCENDER * px / FACE_UNITS); }
 
+  // A picture is fetched when a frame first needs it. One that cannot be
+  // had (the network dropped) is tried again, at 1× when the 2× one
+  // failed and the other way round, with growing pauses; meanwhile the game
+  // goes on and frames are shown without it. It never ends the game.
   const pictures = new Map();
   let picturesLoading = 0;
   function entry(name, hi, english) {
     const key = (english ? 'en/' : '') + (hi ? '2x/' : '1x/') + name;
     let p = pictures.get(key);
     if (!p) {
-      p = { image: new Image(), ready: false };
+      p = { image: new Image(), ready: false, failed: false, tries: 0 };
       pictures.set(key, p);
       picturesLoading++;
-      p.image.onload = () => { p.ready = true; picturesLoading--; push({ type: 7 }); };
+      const other = 'assets/' + (english ? 'en/' : '') + (hi ? '1x/' : '2x/') + name + '.png';
+      p.image.onload = () => {
+        if (!p.failed) picturesLoading--;
+        p.ready = true;
+        p.failed = false;
+        push({ type: 7 });
+      };
       p.image.onerror = () => {
-        picturesLoading--;
-        fail(T(REBUILD, 'assets/' + key + '.png'));
+        if (!p.failed) {
+          picturesLoading--;
+          p.failed = true;
+          push({ type: 7 });  // drawn without it for now
+        }
+        p.tries++;
+        const src = p.tries % 2 === 1 ? other : 'assets/' + key + '.png';
+        setTimeout(() => { p.image.src = src; }, Math.min(15000, 500 * 2 ** Math.min(p.tries, 5)));
       };
       p.image.src = 'assets/' + key + '.png';
     }
@@ -126,7 +150,10 @@
       screen.drawImage(back, 0, 0);
       frames++;
       lastFrameAt = performance.now();
-      if (frames === 1) firstFrameAt = lastFrameAt;
+      if (frames === 1) {
+        firstFrameAt = lastFrameAt;
+        firstFrame();
+      }
     },
     fill(x, y, w, h, rgb) { ctx.fillStyle = css(rgb); ctx.fillRect(x, y, w, h); },
     shade(x, y, w, h, alpha) { ctx.fillStyle = 'rgba(0,0,0,' + alpha / 255 + ')'; ctx.fillRect(x, y, w, h); },
@@ -146,8 +173,9 @@
     },
     unclip() { ctx.restore(); ctx.save(); },
     pictureReady(name, hi, english) {
-      if (entry(name, hi, english).ready) return true;
-      missing = true;
+      const p = entry(name, hi, english);
+      if (p.ready) return true;
+      if (!p.failed) missing = true;
       return false;
     },
     picture(name, hi, english, x, y, w, h) {
@@ -222,14 +250,17 @@
       showLine(T('ZORBLAND は終わりました。もう一度遊ぶにはページを読み込み直してください。'));
     },
     failed(reason) { fail(reason); },
-    // Keeps a save; says why not when the browser refuses (storage blocked
-    // or full), and nothing when it is kept.
+    // Keeps a save; says why not, in the player's words, when the browser
+    // refuses (storage blocked or full), and nothing when it is kept. A
+    // tab that gave the game to another keeps nothing more.
     store(slot, text) {
+      if (handedOver) return T(SAY.otherTab);
       try {
         localStorage.setItem('zorbland.' + slot, text);
         return '';
       } catch (e) {
-        return e.message || String(e);
+        const full = e && (e.name === 'QuotaExceededError' || e.code === 22 || e.code === 1014);
+        return full ? T(SAY.storageFull) : T(SAY.storageBlocked);
       }
     },
     stored(slot) {
@@ -256,6 +287,15 @@
     },
   };
   window.ZorbPage = page;
+
+  // The page's own words: Japanese, the game's language.
+  const SAY = {
+    storageFull: 'ブラウザの保存領域がいっぱいです',
+    storageBlocked: 'ブラウザが保存を許していません',
+    otherTab: '別のタブで遊んでいます',
+    noWebAssembly: 'このブラウザでは ZORBLAND を遊べません (WebAssembly がありません)。新しいブラウザで開いてください。',
+    handedOver: 'ZORBLAND は別のタブで続いています。',
+  };
   const transcript = [];
   let lastCanvasLog = '';
   const loggedAt = [];  // the page's clock at each line
@@ -295,13 +335,22 @@
   }
 
   // --- the canvas's size: device pixels, so everything is drawn crisp ---------
+  // A phone or a small tablet: the game may show its front window filling
+  // the screen rather than the whole desktop (the game decides when).
+  const coarse = window.matchMedia ? window.matchMedia('(pointer: coarse)') : null;
+  function smallScreen() {
+    return (coarse && coarse.matches) || Math.min(innerWidth, innerHeight) < 500;
+  }
+  let small = smallScreen();
   function resize(width, height) {
     width = Math.max(1, Math.round(width));
     height = Math.max(1, Math.round(height));
-    if (canvas.width === width && canvas.height === height) return;
+    const nowSmall = smallScreen();
+    if (canvas.width === width && canvas.height === height && nowSmall === small) return;
     canvas.width = width;
     canvas.height = height;
-    push({ type: 6 });
+    small = nowSmall;
+    push({ type: 6, key: small ? 1 : 0 });
   }
   const sized = new ResizeObserver((entries) => {
     const e = entries[entries.length - 1];
@@ -325,6 +374,7 @@
   resize(box.width * devicePixelRatio, box.height * devicePixelRatio);
 
   // --- the pointer ---------------------------------------------------------------
+  const FINGER = 24;  // CSS pixels around a tap that still hit a control
   function at(e) {
     const r = canvas.getBoundingClientRect();
     return { x: (e.clientX - r.left) * canvas.width / r.width, y: (e.clientY - r.top) * canvas.height / r.height };
@@ -334,7 +384,9 @@
     canvas.focus();
     if (e.button !== 0) return;
     canvas.setPointerCapture(e.pointerId);
-    push(Object.assign({ type: 1 }, at(e)));
+    // A finger or a pen hits the nearest control within its reach.
+    const reach = e.pointerType === 'mouse' ? 0 : Math.round(FINGER * devicePixelRatio);
+    push(Object.assign({ type: 1, key: reach }, at(e)));
     e.preventDefault();
   });
   canvas.addEventListener('pointermove', (e) => {
@@ -365,6 +417,8 @@
     }
     const key = KEYS[e.key];
     if (!key || e.ctrlKey || e.metaKey) return;
+    // A button of the page (save, continue…) takes its own Enter, Space and Tab.
+    if (e.target instanceof HTMLButtonElement && (key === 5 || key === 6 || key === 8)) return;
     e.preventDefault();
     // A held key repeats by walking (the arrows) or not at all.
     if (e.repeat) return;
@@ -463,17 +517,185 @@
       audioState: () => (audio ? audio.state : 'none'),
       picturesLoading: () => picturesLoading,
       waiting: () => waiter !== null && queue.length === 0,
+      offlineReady: () => offlineReady,
     };
   }
 
-  // --- start: the face and the program load side by side ------------------------
-  const faces = [[FACE, 'IPAPGothic.woff'], [LATIN_FACE, 'LiberationSans.woff']].map(([name, file]) => {
-    const loaded = new FontFace(name, 'url(' + file + ')').load().then((f) => { document.fonts.add(f); });
-    loaded.catch(() => fail(T(REBUILD, file)));
-    return loaded;
+
+  // --- saves on the page: the same as F5, F9 and Shift+F9 ---------------------------
+  const F5 = 10, F9 = 11, SHIFT = 1;
+  for (const [id, key, modifiers] of [['save', F5, 0], ['load', F9, 0], ['back', F9, SHIFT]]) {
+    document.getElementById(id).addEventListener('click', () => {
+      startAudio();
+      push({ type: 4, key, modifiers });
+      push({ type: 5, key, modifiers: 0 });
+    });
+  }
+
+  // Leaving (the page hidden, closed or reloaded; phones throw background
+  // tabs away): the game keeps itself where the next visit continues from.
+  // Closing warns only when that could not be done (a message box waits
+  // for its OK, or the browser refused to store it).
+  let playingHere = false;
+  function leaving() {
+    if (!playingHere || stopped || handedOver || typeof Module === 'undefined' || !Module._zorb_leaving) return false;
+    try {
+      return Module._zorb_leaving() !== 0;
+    } catch (e) {
+      return false;
+    }
+  }
+  document.addEventListener('visibilitychange', () => {
+    if (document.visibilityState === 'hidden') leaving();
   });
-  const faceLoaded = Promise.all(faces);
+  window.addEventListener('pagehide', () => { leaving(); });
+  window.addEventListener('beforeunload', (e) => {
+    if (!leaving()) return;
+    e.preventDefault();
+    e.returnValue = '';
+  });
+
+  // --- one tab plays: a second one says so, and can take the game over ---------------
+  const tabId = Math.random().toString(36).slice(2) + Date.now().toString(36);
+  const channel = 'BroadcastChannel' in window ? new BroadcastChannel('zorbland') : null;
+  let handedOver = false;
+  let answered = null;  // what this tab hears while it asks whether another plays
+  if (channel) {
+    channel.onmessage = (e) => {
+      const m = e.data || {};
+      if (m.from === tabId) return;
+      if (m.type === 'hello' && playingHere && !handedOver) {
+        channel.postMessage({ type: 'playing', from: tabId, to: m.from });
+      } else if (m.type === 'take' && playingHere && !handedOver) {
+        // Kept first, so the other tab continues exactly from here.
+        leaving();
+        handedOver = true;
+        stopped = true;
+        showLine(T(SAY.handedOver));
+        channel.postMessage({ type: 'gone', from: tabId, to: m.from });
+      } else if (m.to === tabId && answered) {
+        answered(m.type);
+      }
+    };
+  }
+  function hear(type, ms) {
+    return new Promise((resolve) => {
+      const timer = setTimeout(() => { answered = null; resolve(false); }, ms);
+      answered = (t) => {
+        if (t !== type) return;
+        clearTimeout(timer);
+        answered = null;
+        resolve(true);
+      };
+    });
+  }
+
+  // --- before the game starts: another tab, and where the player left off ------------
   const start = params.get('start');
+  let chose;
+  const chosen = new Promise((resolve) => { chose = resolve; });
+  function begin(resume) {
+    for (const choice of document.querySelectorAll('.choice')) choice.hidden = true;
+    if (resume) push({ type: 10 });
+    playingHere = true;
+    chose();
+    canvas.focus();
+  }
+  function offer() {
+    // A page asked for one scene (?start=) is a link into the game, not a visit.
+    if (start || !page.stored('auto')) {
+      begin(false);
+      return;
+    }
+    const resume = document.getElementById('resume');
+    resume.hidden = false;
+    document.getElementById('continue').onclick = () => begin(true);
+    document.getElementById('anew').onclick = () => begin(false);
+    document.getElementById('continue').focus();
+  }
+  async function arrive() {
+    if (channel) {
+      const reply = hear('playing', 150);
+      channel.postMessage({ type: 'hello', from: tabId });
+      if (await reply) {
+        const elsewhere = document.getElementById('elsewhere');
+        elsewhere.hidden = false;
+        const here = document.getElementById('play-here');
+        here.focus();
+        await new Promise((resolve) => { here.onclick = resolve; });
+        const gone = hear('gone', 1000);
+        channel.postMessage({ type: 'take', from: tabId });
+        await gone;
+        elsewhere.hidden = true;
+      }
+    }
+    offer();
+  }
+
+  // --- the loading bar: the program and the face, by the bytes come in ---------------
+  const sizes = new Map(site.files);
+  const progressBar = document.querySelector('#progress div');
+  const arrived = new Map();
+  function progress(name, bytes) {
+    arrived.set(name, bytes);
+    let total = 0, done = 0;
+    for (const file of ['zorbland.js', 'zorbland.wasm', 'IPAPGothic.woff', 'LiberationSans.woff']) {
+      const size = sizes.get(file) || 0;
+      total += size;
+      done += Math.min(size, arrived.get(file) || 0);
+    }
+    if (total > 0) progressBar.style.width = Math.max(3, Math.round(100 * done / total)) + '%';
+  }
+  // A file of the site, counted into the bar as it arrives.
+  async function fetchCounting(name) {
+    const response = await fetch(name);
+    if (!response.ok) throw new Error(name);
+    if (!response.body || !response.body.getReader) {
+      const whole = await response.arrayBuffer();
+      progress(name, whole.byteLength);
+      return whole;
+    }
+    const reader = response.body.getReader();
+    const chunks = [];
+    let length = 0;
+    for (;;) {
+      const { done, value } = await reader.read();
+      if (done) break;
+      chunks.push(value);
+      length += value.length;
+      progress(name, length);
+    }
+    const whole = new Uint8Array(length);
+    let at = 0;
+    for (const chunk of chunks) {
+      whole.set(chunk, at);
+      at += chunk.length;
+    }
+    return whole.buffer;
+  }
+
+  // --- offline: a service worker keeps the whole site once the game shows ---------------
+  let offlineReady = false;
+  function firstFrame() {
+    loading.hidden = true;
+    bar.hidden = false;
+    if (!('serviceWorker' in navigator) || !site.version) return;
+    navigator.serviceWorker.register('sw.js').then(() => navigator.serviceWorker.ready)
+      .then(() => { offlineReady = true; }, () => {});
+  }
+
+  // --- start: the face and the program load side by side ------------------------
+  if (typeof WebAssembly !== 'object' || !window.Promise || !window.fetch) {
+    stopped = true;
+    showLine(T(SAY.noWebAssembly));
+    return;
+  }
+  arrive();
+  // The Japanese face, and the Latin one English is set in.
+  const faceLoaded = Promise.all([[FACE, 'IPAPGothic.woff'], [LATIN_FACE, 'LiberationSans.woff']].map(
+    ([name, file]) => fetchCounting(file).then((data) => new FontFace(name, data).load())
+      .then((f) => { document.fonts.add(f); }, () => { throw new Error(file); })));
+  faceLoaded.catch((e) => fail(T(REBUILD, e.message)));
   window.Module = {
     // The scene to start on, then what a test asks for: the canvas
     // commands of every frame (&log), the game clock held at 0 (&still).
@@ -482,13 +704,23 @@
     preRun: [() => {
       Module.addRunDependency('face');
       faceLoaded.then(() => Module.removeRunDependency('face'), () => {});
+      Module.addRunDependency('choice');
+      chosen.then(() => Module.removeRunDependency('choice'));
     }],
+    // The program, counted into the loading bar as it arrives.
+    instantiateWasm(imports, receive) {
+      fetchCounting('zorbland.wasm').then((data) => WebAssembly.instantiate(data, imports))
+        .then((result) => receive(result.instance, result.module))
+        .catch(() => fail(T('%s を読み込めなかったか、途中で止まりました。サイトを作り直してください (./play.sh --web)。', 'zorbland.wasm')));
+      return {};
+    },
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
     onAbort: () => fail(T('%s を読み込めなかったか、途中で止まりました。サイトを作り直してください (./play.sh --web)。', 'zorbland.wasm')),
   };
   const program = document.createElement('script');
   program.src = 'zorbland.js';
+  program.onload = () => progress('zorbland.js', sizes.get('zorbland.js') || 0);
   program.onerror = () => fail(T(REBUILD, 'zorbland.js'));
   document.body.appendChild(program);
 })();
