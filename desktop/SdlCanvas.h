@@ -56,7 +56,10 @@ private:
     SDL_Renderer* renderer_;
     Pictures& pictures_;
     Fonts& fonts_;
-    std::map<std::pair<std::string, bool>, SDL_Texture*> pictureTextures_;
+    // Each picture at each device size it is drawn at.
+    std::map<std::tuple<std::string, bool, int, int>, SDL_Texture*> pictureTextures_;
+    static constexpr std::size_t kMaxPictureTextures = 1024;
+    void dropPictures();
     std::map<std::string, SDL_Texture*> textTextures_;
     std::map<std::string, screen::Pixels> inks_;
     std::map<std::tuple<int, bool, int, int>, TTF_Font*> condensed_;

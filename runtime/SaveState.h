@@ -58,6 +58,8 @@ public:
     const std::map<std::string, std::string>& hostValues() const { return host_; }
 
     GameTime clock() const { return clock_; }
+    // Whether the save has that scene loaded (shown or hidden).
+    bool hasLoaded(std::string_view scene) const;
 
 private:
     enum class Load { Unloaded, Hidden, Visible };

@@ -47,10 +47,12 @@ int main(int argc, char** argv) {
     desktop.setCheckpointScenes(std::move(maps));
     desktop.setGameOverScene(game.gameOver().name());
 
+    bool fromCheckpoint = false;  // back to the last map after the game ended
     for (int i = 2; i < argc; ++i) {
         const std::string flag = argv[i];
         if (flag == "--canvas-log") desktop.logCanvas();
         if (flag == "--still") desktop.holdClock();
+        if (flag == "--checkpoint") fromCheckpoint = true;
     }
 
     zorb::Scene* start = nullptr;
@@ -63,6 +65,7 @@ int main(int argc, char** argv) {
     }
     try {
         desktop.run([&] {
+            if (fromCheckpoint && desktop.loadCheckpoint()) return;
             if (start) {
                 game.startAt(*start);
             } else {

@@ -76,7 +76,7 @@ TEST(Keyboard, TabAndEnterPlayTheTappingGamesDialogue) {
     options.record = tempFile("zorb_tab.rec");
     std::vector<std::string> focused;
     const Played s = playWindowed("Form8", options, [&](TestClock& clock, Desktop& d, Game&) {
-        auto note = [&] { focused.push_back(d.session().focus().button() ? d.session().focus().button()->name() : "-"); };
+        auto note = [&] { focused.push_back(d.session().focus().control() ? d.session().focus().control()->name() : "-"); };
         for (int i = 0; i < 3; ++i) clock.at(300 + 100 * i, [] { pressKey(SDLK_RETURN); });
         clock.at(650, note);                              // ▼, YES and NO are up
         clock.at(700, [] { pressKey(SDLK_TAB); });
@@ -110,7 +110,7 @@ TEST(Keyboard, TabAndEnterPlayTheTappingGamesDialogue) {
 TEST(Keyboard, TabWrapsRoundTheFrontWindowsButtons) {
     std::vector<std::string> focused;
     playWindowed("Form3", {}, [&](TestClock& clock, Desktop& d, Game&) {
-        auto note = [&] { focused.push_back(d.session().focus().button() ? d.session().focus().button()->name() : "-"); };
+        auto note = [&] { focused.push_back(d.session().focus().control() ? d.session().focus().control()->name() : "-"); };
         clock.at(100, note);
         for (int i = 0; i < 5; ++i) {
             clock.at(200 + 100 * i, [] { pressKey(SDLK_TAB); });

@@ -202,6 +202,7 @@
     ended() {
       stopped = true;
       showLine('ZORBLAND has ended. Reload the page to play again.');
+      offerLastMap();
     },
     failed(reason) { fail(reason); },
     // Keeps a save; says why not when the browser refuses (storage blocked
@@ -428,11 +429,36 @@
   const face = new FontFace(FACE, 'url(IPAPGothic.woff)');
   const faceLoaded = face.load().then((f) => { document.fonts.add(f); });
   faceLoaded.catch(() => fail('the font IPAPGothic.woff could not be loaded; build the site again (./play.sh --web).'));
+  // After the game ended, the way back: the page starts again on the last
+  // map's checkpoint (F9 and Shift+F9 no longer reach a game that ended).
+  function offerLastMap() {
+    let kept = null;
+    try {
+      kept = localStorage.getItem('zorbland.checkpoint');
+    } catch (e) {
+      kept = null;
+    }
+    if (!kept) return;
+    const back = document.createElement('button');
+    back.id = 'last-map';
+    back.type = 'button';
+    back.textContent = 'Back to the last map';
+    back.addEventListener('click', () => {
+      const again = new URLSearchParams(location.search);
+      again.delete('start');
+      again.set('checkpoint', '');
+      location.search = again.toString();
+    });
+    message.appendChild(document.createElement('br'));
+    message.appendChild(back);
+    back.focus();
+  }
+
   const start = params.get('start');
   window.Module = {
     // The scene to start on, then what a test asks for: the canvas
     // commands of every frame (&log), the game clock held at 0 (&still).
-    arguments: [start || ''].concat(testing && params.has('log') ? ['--canvas-log'] : [],
+    arguments: [start || ''].concat(params.has('checkpoint') ? ['--checkpoint'] : [],testing && params.has('log') ? ['--canvas-log'] : [],
                                    testing && params.has('still') ? ['--still'] : []),
     preRun: [() => {
       Module.addRunDependency('face');
