@@ -122,6 +122,132 @@ TEST(Keyboard, TabWrapsRoundTheFrontWindowsButtons) {
                                                  "Command1"}));
 }
 
+std::string focusName(Desktop& d) {
+    const Control* c = d.session().focus().control();
+    return c ? c->scene().name() + "." + c->name() : "-";
+}
+
+std::string clicksIn(const std::string& recording) {
+    std::string clicks;
+    std::istringstream in(recording);
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("click ", 0) == 0) clicks += line.substr(6) + " ";
+    }
+    return clicks;
+}
+
+// Pictures and labels that react to a click come after the buttons in the
+// Tab order; a window whose only clickable thing is a picture starts on it;
+// GAME OVER starts on nothing, and there the arrows move the focus.
+TEST(Keyboard, EveryClickableControlIsInTheTabOrder) {
+    struct Case {
+        const char* scene;
+        std::vector<SDL_Keycode> keys;  // pressed 100 ms apart from 300 ms
+        std::vector<std::string> focus;  // before the keys, then after each
+    };
+    const Case cases[] = {
+        {"Form6", {SDLK_TAB, SDLK_TAB, SDLK_TAB, SDLK_TAB, SDLK_TAB, SDLK_TAB},
+         {"Form6.Command1", "Form6.Command2", "Form6.Command3", "Form6.Command4", "Form6.Image2", "Form6.Label1",
+          "Form6.Command1"}},
+        {"Form30", {SDLK_TAB}, {"Form30.Image1", "Form30.Image1"}},
+        {"Form11", {SDLK_RIGHT, SDLK_RIGHT, SDLK_LEFT}, {"-", "Form11.Command1", "Form11.Image1", "Form11.Command1"}},
+        {"Form11", {SDLK_UP}, {"-", "Form11.Image1"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> focused;
+        DesktopOptions options;
+        options.gameOverScene = "Form11";
+        playWindowed(c.scene, options, [&](TestClock& clock, Desktop& d, Game&) {
+            clock.at(200, [&] { focused.push_back(focusName(d)); });
+            for (std::size_t i = 0; i < c.keys.size(); ++i) {
+                const SDL_Keycode key = c.keys[i];
+                clock.at(300 + 100 * i, [key] { pressKey(key); });
+                clock.at(350 + 100 * i, [&] { focused.push_back(focusName(d)); });
+            }
+            clock.finished = [&] { return clock.t >= 400 + 100 * c.keys.size(); };
+        });
+        EXPECT_EQ(focused, c.focus) << c.scene;
+    }
+}
+
+// Space presses a picture exactly as a click does: the boss portrait takes
+// its hundred presses, recorded as clicks, and the tapping game's fists take
+// the focus when they appear.
+TEST(Keyboard, SpacePressesPicturesAsAClickDoes) {
+    DesktopOptions options;
+    options.record = tempFile("zorb_pictures.rec");
+    const Played s = playWindowed("Form30", options, [](TestClock& clock, Desktop&, Game&) {
+        for (int i = 0; i < 5; ++i) clock.at(300 + 60 * i, [] { pressKey(SDLK_SPACE); });
+        clock.finished = [&] { return clock.t >= 800; };
+    });
+    EXPECT_EQ(count(s.recording, "click Form30.Image1\n"), 5) << s.recording;
+    EXPECT_EQ(playHeadless("Form30", s.recording), s.transcript);
+    std::filesystem::remove(options.record);
+
+    std::string fist;
+    playWindowed("Form8", {}, [&](TestClock& clock, Desktop& d, Game&) {
+        for (int i = 0; i < 3; ++i) clock.at(300 + 100 * i, [] { pressKey(SDLK_RETURN); });  // ▼ ▼ ▼
+        clock.at(650, [] { pressKey(SDLK_TAB); });
+        clock.at(700, [] { pressKey(SDLK_RETURN); });                                       // YES
+        clock.at(900, [] { pressKey(SDLK_RETURN); });                                       // スタート
+        clock.at(1000, [&] { fist = focusName(d); });
+        clock.finished = [&] { return clock.t >= 1100; };
+    });
+    EXPECT_EQ(fist.rfind("Form8.Image", 0), 0u) << fist << " has the focus instead of a fist";
+}
+
+// Mashing Enter through the vending machine's four boxes buys once: after a
+// key closed a box, Enter presses nothing until the keys have rested for
+// half a second. A player who reads and then presses buys again.
+TEST(Keyboard, MashingThroughBoxesPressesNothing) {
+    DesktopOptions options;
+    options.record = tempFile("zorb_mash.rec");
+    std::vector<std::string> money;
+    const Played s = playWindowed("Form6", options, [&](TestClock& clock, Desktop&, Game& game) {
+        auto* store = static_cast<TextBox*>(game.findScene("Form4")->findControl("Text5"));
+        clock.at(100, [store] { store->setText("1000"); });
+        // Six presses 0.4 s apart, then three a second: 水 once, its four OKs.
+        for (int i = 0; i < 6; ++i) clock.at(300 + 400 * i, [] { pressKey(SDLK_RETURN); });
+        for (int i = 0; i < 4; ++i) clock.at(2600 + 330 * i, [] { pressKey(SDLK_SPACE); });
+        clock.at(3900, [&, store] { money.push_back(store->text()); });
+        clock.at(4700, [] { pressKey(SDLK_RETURN); });  // read, then chosen: 水 again
+        clock.at(4800, [&, store] { money.push_back(store->text()); });
+        clock.finished = [&] { return clock.t >= 5000; };
+    });
+    EXPECT_EQ(count(s.recording, "click Form6.Command1\n"), 2) << s.recording;
+    EXPECT_EQ(money, (std::vector<std::string>{"900", "800"}));
+    std::filesystem::remove(options.record);
+}
+
+// On the town's sign: the step hides the arrows behind its box. The focus
+// stays on the arrow used and comes back to it; an Enter right after the
+// box walks nowhere; Tab is intent, and the Enter after it counts at once.
+TEST(Keyboard, TheFocusStaysOnTheArrowUsedAndMashingDoesNotWalk) {
+    DesktopOptions options;
+    options.record = tempFile("zorb_sign.rec");
+    std::vector<std::string> focused;
+    const Played s = playWindowed("Form3", options, [&](TestClock& clock, Desktop& d, Game&) {
+        for (int i = 0; i < 3; ++i) clock.at(200 + 50 * i, [] { pressKey(SDLK_TAB); });  // ←
+        clock.at(400, [] { pressKey(SDLK_RETURN); });  // onto the sign: its box
+        clock.at(600, [&] { focused.push_back(focusName(d)); });
+        clock.at(800, [] { pressKey(SDLK_RETURN); });  // OK
+        clock.at(1100, [] { pressKey(SDLK_RETURN); });  // one too many
+        clock.at(1300, [&] { focused.push_back(focusName(d)); });
+        clock.at(1400, [] {
+            SDL_Event e{};
+            e.type = SDL_KEYDOWN;
+            e.key.keysym.sym = SDLK_TAB;
+            e.key.keysym.mod = KMOD_LSHIFT;
+            push(e);
+        });
+        clock.at(1450, [] { pressKey(SDLK_RETURN); });  // ↓
+        clock.finished = [&] { return clock.t >= 2000; };
+    });
+    EXPECT_EQ(focused, (std::vector<std::string>{"-", "Form3.Command4"}));
+    EXPECT_EQ(clicksIn(s.recording), "Form3.Command4 Form3.Command3 ") << s.recording;
+    std::filesystem::remove(options.record);
+}
+
 // --- walking ---------------------------------------------------------------
 
 void holdKey(TestClock& clock, SDL_Keycode key, std::uint64_t from, std::uint64_t to) {
@@ -139,20 +265,35 @@ void holdKey(TestClock& clock, SDL_Keycode key, std::uint64_t from, std::uint64_
     });
 }
 
-TEST(Walking, AHeldArrowWalksStepAfterStep) {
-    DesktopOptions options;
-    options.record = tempFile("zorb_walk.rec");
-    std::string y;
-    const Played s = playWindowed("Form3", options, [&](TestClock& clock, Desktop&, Game& game) {
-        holdKey(clock, SDLK_UP, 500, 800);
-        clock.at(1500, [&] { y = static_cast<TextBox*>(game.findScene("Form3")->findControl("Text2"))->text(); });
-        clock.finished = [&] { return clock.t >= 2000; };
-    });
-    EXPECT_EQ(count(s.recording, "click Form3.Command1\n"), 3) << s.recording;
-    EXPECT_EQ(y, "720") << "three cells up from 2880";
-    // Replayed headless, the walk is the same game.
-    EXPECT_EQ(playHeadless("Form3", s.recording), s.transcript);
-    std::filesystem::remove(options.record);
+// A tap is one step however slowly it is made (a player's tap holds the
+// key for well over 100 ms); held past the auto-repeat delay, the arrow
+// walks on at its pace.
+TEST(Walking, ATapIsOneStepAndAHeldArrowWalksAfterADelay) {
+    struct Case {
+        std::uint64_t heldMs;
+        int steps;
+        const char* y;
+    };
+    const Case cases[] = {
+        {40, 1, "2160"}, {130, 1, "2160"}, {160, 1, "2160"}, {270, 1, "2160"},
+        {300, 2, "1440"},  // the second step at 280 ms
+        {540, 4, "720"},   // then one every 120 ms: 400, 520 (the fourth turned back by the border)
+    };
+    for (const Case& c : cases) {
+        DesktopOptions options;
+        options.record = tempFile("zorb_walk.rec");
+        std::string y;
+        const Played s = playWindowed("Form3", options, [&](TestClock& clock, Desktop&, Game& game) {
+            holdKey(clock, SDLK_UP, 500, 500 + c.heldMs);
+            clock.at(1500, [&] { y = static_cast<TextBox*>(game.findScene("Form3")->findControl("Text2"))->text(); });
+            clock.finished = [&] { return clock.t >= 2000; };
+        });
+        EXPECT_EQ(count(s.recording, "click Form3.Command1\n"), c.steps) << c.heldMs << " ms\n" << s.recording;
+        EXPECT_EQ(y, c.y) << c.heldMs << " ms";
+        // Replayed headless, the walk is the same game.
+        EXPECT_EQ(playHeadless("Form3", s.recording), s.transcript) << c.heldMs << " ms";
+        std::filesystem::remove(options.record);
+    }
 }
 
 TEST(Walking, AMessageBoxStopsTheWalkUntilTheArrowIsPressedAgain) {
@@ -205,7 +346,7 @@ TEST(Gamepad, ButtonsPressLikeTheKeysAndTheStickWalks) {
     DesktopOptions options;
     options.record = tempFile("zorb_pad.rec");
     VirtualPad pad;
-    std::string x;
+    std::string y;
     // The offscreen window never has the keyboard focus, without which SDL
     // keeps a pad's events from the game (as it should for a real window).
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
@@ -213,13 +354,14 @@ TEST(Gamepad, ButtonsPressLikeTheKeysAndTheStickWalks) {
         clock.at(100, [&] { pad.plug(); });
         clock.at(400, [&] { pad.tap(SDL_CONTROLLER_BUTTON_DPAD_LEFT); });  // onto the sign: a box
         clock.at(800, [&] { pad.tap(SDL_CONTROLLER_BUTTON_B); });          // B closes it
-        // The arrows hid during the step, so the focus went on to ◎; the
-        // right shoulder wraps it round to ↑, which A presses.
+        // The focus stayed on ↑ while the step hid the arrows; the right
+        // shoulder moves it on to →, which A presses (moving the focus is
+        // intent, so A counts at once after the box).
         clock.at(1000, [&] { pad.tap(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER); });
         clock.at(1100, [&] { pad.tap(SDL_CONTROLLER_BUTTON_A); });
-        clock.at(1500, [&] { pad.axis(SDL_CONTROLLER_AXIS_LEFTX, -30000); });  // the stick leans left…
-        clock.at(1800, [&] { pad.axis(SDL_CONTROLLER_AXIS_LEFTX, 0); });       // …and comes back
-        clock.at(2500, [&] { x = static_cast<TextBox*>(game.findScene("Form3")->findControl("Text1"))->text(); });
+        clock.at(1500, [&] { pad.axis(SDL_CONTROLLER_AXIS_LEFTY, -30000); });  // the stick leans up…
+        clock.at(1800, [&] { pad.axis(SDL_CONTROLLER_AXIS_LEFTY, 0); });       // …and comes back
+        clock.at(2500, [&] { y = static_cast<TextBox*>(game.findScene("Form3")->findControl("Text2"))->text(); });
         clock.finished = [&] { return clock.t >= 3000; };
     });
     std::string clicks;
@@ -227,10 +369,10 @@ TEST(Gamepad, ButtonsPressLikeTheKeysAndTheStickWalks) {
     for (std::string line; std::getline(in, line);) {
         if (line.rfind("click ", 0) == 0 || line == "ok") clicks += line + "; ";
     }
-    const std::string first = "click Form3.Command4; ok; click Form3.Command1; ";
+    const std::string first = "click Form3.Command4; ok; click Form3.Command2; ";
     EXPECT_EQ(clicks.substr(0, first.size()), first) << s.recording;
-    EXPECT_GE(count(s.recording, "click Form3.Command4\n"), 3) << "the stick walked: " << s.recording;
-    EXPECT_NE(x, "5760");
+    EXPECT_EQ(count(s.recording, "click Form3.Command1\n"), 2) << "the stick walked: " << s.recording;
+    EXPECT_EQ(y, "1440");
     std::filesystem::remove(options.record);
 }
 
