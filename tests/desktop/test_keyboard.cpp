@@ -55,6 +55,35 @@ TEST(WindowSize, OpensAtTheLargestScaleThatFitsWhollyOnTheScreen) {
     }
 }
 
+// Under a window manager the whole frame, title bar and borders, sits in
+// the usable area once the frame is known: centred, or when larger, with
+// its top-left corner on the screen.
+TEST(WindowSize, TheWholeFrameFitsTheUsableArea) {
+    struct Case {
+        SDL_Rect usable;
+        int w, h;
+        FrameExtents frame;
+        SDL_Point client;
+    };
+    const Case cases[] = {
+        {{0, 0, 1920, 1080}, 1200, 1020, {23, 1, 1, 1}, {360, 41}},    // openbox at 1080p, scale 1.5
+        {{0, 40, 1920, 1040}, 1000, 850, {37, 4, 4, 4}, {460, 151}},   // a thicker frame, under a panel
+        {{0, 0, 1280, 720}, 1300, 800, {30, 5, 5, 5}, {5, 30}},        // larger than the screen
+        {{0, 0, 1920, 1080}, 1200, 1020, {}, {360, 30}},               // no frame: centred as it is
+    };
+    for (const Case& c : cases) {
+        const SDL_Point at = framedPlace(c.usable, c.w, c.h, c.frame);
+        EXPECT_EQ(at.x, c.client.x) << c.usable.w << "x" << c.usable.h;
+        EXPECT_EQ(at.y, c.client.y) << c.usable.w << "x" << c.usable.h;
+        const int bottom = at.y + c.h + c.frame.bottom, right = at.x + c.w + c.frame.right;
+        if (c.h + c.frame.top + c.frame.bottom <= c.usable.h) {
+            EXPECT_LE(bottom, c.usable.y + c.usable.h) << "the frame's bottom edge is on the screen";
+            EXPECT_LE(right, c.usable.x + c.usable.w);
+        }
+        EXPECT_GE(at.y - c.frame.top, c.usable.y) << "the title bar is on the screen";
+    }
+}
+
 // --- the keyboard --------------------------------------------------------
 
 // Space on the introduction turns its pages exactly as clicks on ▼ do.
