@@ -6,6 +6,8 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <deque>
+#include <map>
 #include <filesystem>
 #include <fstream>
 
@@ -274,6 +276,148 @@ TEST(Keyboard, TheFocusStaysOnTheArrowUsedAndMashingDoesNotWalk) {
     });
     EXPECT_EQ(focused, (std::vector<std::string>{"-", "Form3.Command4"}));
     EXPECT_EQ(clicksIn(s.recording), "Form3.Command4 Form3.Command3 ") << s.recording;
+    std::filesystem::remove(options.record);
+}
+
+// A player with no mouse, who reads every box before pressing Enter on it
+// and then pauses as a person does: walks with arrow taps, reaches buttons,
+// pictures and labels with Tab and presses them with Space.
+class KeyboardPlayer {
+public:
+    struct Intent {
+        enum Kind { Walk, Press, PressAny, Wait } kind;
+        std::string what;  // U R D L steps, or Scene.Control[|Scene.Control]
+        int times = 1;
+    };
+    std::deque<Intent> intents;
+    std::string trouble;  // why the player stopped, if he did
+
+    void walk(const std::string& steps) { intents.push_back({Intent::Walk, steps}); }
+    void press(const std::string& control, int times = 1) { intents.push_back({Intent::Press, control, times}); }
+    void pressAny(const std::string& a, const std::string& b, int times) {
+        intents.push_back({Intent::PressAny, a + "|" + b, times});
+    }
+    void wait(int ms) { intents.push_back({Intent::Wait, "", ms}); }
+    bool done() const { return intents.empty() || !trouble.empty(); }
+
+    void start(TestClock& clock, Desktop& d, Game& game, std::uint64_t at) {
+        clock_ = &clock;
+        desktop_ = &d;
+        game_ = &game;
+        clock.at(at, [this] { step(); });
+    }
+
+private:
+    TestClock* clock_ = nullptr;
+    Desktop* desktop_ = nullptr;
+    Game* game_ = nullptr;
+    int tabs_ = 0;  // Tabs pressed looking for one control
+
+    void next(std::uint64_t after) {
+        if (done()) return;
+        clock_->at(clock_->t + after, [this] { step(); });
+    }
+    Control* control(const std::string& path) const {
+        const auto dot = path.find('.');
+        return game_->findScene(path.substr(0, dot))->findControl(path.substr(dot + 1));
+    }
+    void step() {
+        if (done()) return;
+        if (desktop_->session().runtime().messageBoxOpen()) {
+            pressKey(SDLK_RETURN);
+            return next(600);
+        }
+        Intent& intent = intents.front();
+        switch (intent.kind) {
+            case Intent::Wait:
+                intents.pop_front();
+                return next(static_cast<std::uint64_t>(intent.times));
+            case Intent::Walk: {
+                const char c = intent.what.front();
+                pressKey(c == 'U' ? SDLK_UP : c == 'R' ? SDLK_RIGHT : c == 'D' ? SDLK_DOWN : SDLK_LEFT);
+                intent.what.erase(0, 1);
+                if (intent.what.empty()) intents.pop_front();
+                return next(300);
+            }
+            case Intent::Press:
+            case Intent::PressAny: {
+                Control* target = nullptr;
+                for (std::size_t from = 0; from != std::string::npos;) {
+                    const auto bar = intent.what.find('|', from);
+                    Control* c = control(intent.what.substr(from, bar == std::string::npos ? bar : bar - from));
+                    if (c->scene().visible() && c->visible()) target = c;
+                    from = bar == std::string::npos ? bar : bar + 1;
+                    if (target) break;
+                }
+                if (!target) return next(50);  // not on the screen yet
+                if (desktop_->session().focus().control() != target) {
+                    if (++tabs_ > 40) {
+                        trouble = "Tab never reaches " + intent.what;
+                        return;
+                    }
+                    pressKey(SDLK_TAB);
+                    return next(20);
+                }
+                tabs_ = 0;
+                pressKey(SDLK_SPACE);
+                if (--intent.times == 0) intents.pop_front();
+                return next(intent.kind == Intent::PressAny ? 100 : 200);
+            }
+        }
+    }
+};
+
+// The opening of the game with the keyboard alone, in the real window: the
+// title, the introduction, the first town, the visitor in the hero's house,
+// the father's tapping game (its fists are pictures), the vending machine
+// (its 100円 is a label) and the item box, with the same outcome as played
+// with the mouse.
+TEST(KeyboardPlay, TheOpeningWithTheKeyboardAlone) {
+    DesktopOptions options;
+    options.record = tempFile("zorb_opening.rec");
+    KeyboardPlayer p;
+    p.wait(3500);
+    p.press("Form2.Command1", 7);
+    p.walk("ULLLL");               // into the hero's house
+    p.walk("LLLLLLLUU");           // the visitor: the doctor has called
+    p.walk("RRR");                 // the father
+    p.press("Form8.Command1", 3);
+    p.press("Form8.Command2");
+    p.press("Form8.Command4");
+    p.pressAny("Form8.Image3", "Form8.Image2", 20);
+    p.wait(9000);
+    p.walk("LLLLLLLUUU");          // out through the door
+    p.walk("UUULL");               // the vending machine
+    p.press("Form6.Command1", 4);  // four waters
+    p.press("Form6.Label1", 4);    // four bottles from the bin
+    p.press("Form6.Command4");
+    p.press("Form3.Command5");     // the item box: four bombs
+    p.press("Form5.Command1", 4);
+    p.press("Form5.Command4");
+    std::map<int, std::string> store;
+    const Played s = playWindowed("", options, [&](TestClock& clock, Desktop& d, Game& game) {
+        p.start(clock, d, game, 100);
+        clock.limit = 5 * 60 * 1000;
+        clock.finished = [&] {
+            if (!p.done()) return false;
+            for (int field : {1, 2, 5, 7, 8, 9}) {
+                store[field] = static_cast<TextBox*>(game.findScene("Form4")->findControl("Text" + std::to_string(field)))->text();
+            }
+            return true;
+        };
+    });
+    EXPECT_EQ(p.trouble, "");
+    EXPECT_TRUE(p.intents.empty()) << p.intents.size() << " intents left";
+    EXPECT_EQ(store[9], "1") << "the visitor spoke";
+    EXPECT_EQ(store[5], "200") << "600 yen from the father, four waters bought";
+    EXPECT_EQ(store[1], "140");
+    EXPECT_EQ(store[7], "0");
+    EXPECT_EQ(store[2], "0");
+    EXPECT_EQ(store[8], "4") << "four bombs";
+    EXPECT_EQ(count(s.recording, "click Form8.Image"), 20) << s.recording;
+    EXPECT_EQ(count(s.recording, "click Form6.Label1\n"), 4);
+    // The recording is an ordinary session: headless, it plays the same game.
+    EXPECT_EQ(playHeadless("", s.recording), s.transcript);
     std::filesystem::remove(options.record);
 }
 
