@@ -285,7 +285,7 @@ TEST(Keyboard, TheFocusStaysOnTheArrowUsedAndMashingDoesNotWalk) {
 class KeyboardPlayer {
 public:
     struct Intent {
-        enum Kind { Walk, Press, PressAny, Wait } kind;
+        enum Kind { Walk, Press, PressAny, Wait, Draw } kind;
         std::string what;  // U R D L steps, or Scene.Control[|Scene.Control]
         int times = 1;
     };
@@ -298,6 +298,8 @@ public:
         intents.push_back({Intent::PressAny, a + "|" + b, times});
     }
     void wait(int ms) { intents.push_back({Intent::Wait, "", ms}); }
+    // The next random draw comes out `n`, as a script's draw makes it.
+    void draw(int n) { intents.push_back({Intent::Draw, "", n}); }
     bool done() const { return intents.empty() || !trouble.empty(); }
 
     void start(TestClock& clock, Desktop& d, Game& game, std::uint64_t at) {
@@ -332,8 +334,19 @@ private:
             case Intent::Wait:
                 intents.pop_front();
                 return next(static_cast<std::uint64_t>(intent.times));
+            case Intent::Draw:
+                desktop_->session().runtime().fixNextDraw(intent.times);
+                intents.pop_front();
+                return next(0);
             case Intent::Walk: {
                 const char c = intent.what.front();
+                // As a player does, he waits until the arrows are back.
+                const KeyAction arrow = c == 'U'   ? KeyAction::Up
+                                        : c == 'R' ? KeyAction::Right
+                                        : c == 'D' ? KeyAction::Down
+                                                   : KeyAction::Left;
+                Session& session = desktop_->session();
+                if (!arrowButton(session.runtime(), session.layout(), arrow)) return next(50);
                 pressKey(c == 'U' ? SDLK_UP : c == 'R' ? SDLK_RIGHT : c == 'D' ? SDLK_DOWN : SDLK_LEFT);
                 intent.what.erase(0, 1);
                 if (intent.what.empty()) intents.pop_front();
@@ -367,12 +380,14 @@ private:
     }
 };
 
-// The opening of the game with the keyboard alone, in the real window: the
-// title, the introduction, the first town, the visitor in the hero's house,
-// the father's tapping game (its fists are pictures), the vending machine
-// (its 100円 is a label) and the item box, with the same outcome as played
-// with the mouse.
-TEST(KeyboardPlay, TheOpeningWithTheKeyboardAlone) {
+// The first half of the story with the keyboard alone, in the real window:
+// the title, the introduction, the first town, the visitor in the hero's
+// house, the father's tapping game (its fists are pictures), the vending
+// machine (its 100円 is a label), the item box, the doctor, two ghost
+// battles, the rival, the second town's maze, trash cans and wall, and the
+// west vending machine (its spot beside the cola is an invisible picture),
+// with the same outcome as played with the mouse.
+TEST(KeyboardPlay, TheFirstHalfWithTheKeyboardAlone) {
     DesktopOptions options;
     options.record = tempFile("zorb_opening.rec");
     KeyboardPlayer p;
@@ -394,26 +409,64 @@ TEST(KeyboardPlay, TheOpeningWithTheKeyboardAlone) {
     p.press("Form3.Command5");     // the item box: four bombs
     p.press("Form5.Command1", 4);
     p.press("Form5.Command4");
+    p.walk("UULLLLLLLD");          // the doctor's house
+    p.walk("ULLLL");               // the note; the doctor comes
+    p.wait(9000);
+    for (int win = 1; win <= 2; ++win) {  // two ghosts on the grass
+        p.walk("ULL");
+        p.press("Form10.Command2");
+        p.wait(3500);
+    }
+    p.walk("UULLLLLLLU");          // the rival's garage
+    p.press("Form12.Command2");
+    p.wait(8000);
+    p.press("Form12.Command2");
+    p.wait(3500);
+    p.walk("UUU");                 // the second town, into the maze
+    p.walk("UUURLLLU");            // the maze, key included
+    p.walk("ULLUU");               // the trash cans
+    p.draw(4);
+    p.press("Form15.Command1");
+    p.press("Form16.Command1");
+    p.wait(200);
+    p.walk("ULLL");                // over the wall
+    p.walk("LUUL");                // the west vending machine
+    p.press("Form6.Command1", 8);
+    p.press("Form6.Image2", 8);    // the invisible spot beside the cola
+    p.press("Form6.Command4");
+    p.press("Form13.Command5");
+    p.press("Form5.Command1", 8);
+    p.press("Form5.Command4");
     std::map<int, std::string> store;
+    std::string front;
     const Played s = playWindowed("", options, [&](TestClock& clock, Desktop& d, Game& game) {
         p.start(clock, d, game, 100);
         clock.limit = 5 * 60 * 1000;
         clock.finished = [&] {
             if (!p.done()) return false;
-            for (int field : {1, 2, 5, 7, 8, 9}) {
+            front = d.session().layout().windows(game.runtime()).empty()
+                        ? ""
+                        : d.session().layout().windows(game.runtime()).front()->name();
+            for (int field : {1, 5, 8, 9, 13}) {
                 store[field] = static_cast<TextBox*>(game.findScene("Form4")->findControl("Text" + std::to_string(field)))->text();
             }
             return true;
         };
     });
     EXPECT_EQ(p.trouble, "");
-    EXPECT_TRUE(p.intents.empty()) << p.intents.size() << " intents left";
+    EXPECT_TRUE(p.intents.empty()) << p.intents.size() << " intents left; the game went:\n"
+                                   << [&] {
+                                          std::string tail;
+                                          const std::size_t n = s.transcript.size();
+                                          for (std::size_t i = n > 25 ? n - 25 : 0; i < n; ++i) tail += s.transcript[i] + "\n";
+                                          return tail;
+                                      }();
     EXPECT_EQ(store[9], "1") << "the visitor spoke";
-    EXPECT_EQ(store[5], "200") << "600 yen from the father, four waters bought";
-    EXPECT_EQ(store[1], "140");
-    EXPECT_EQ(store[7], "0");
-    EXPECT_EQ(store[2], "0");
-    EXPECT_EQ(store[8], "4") << "four bombs";
+    EXPECT_EQ(store[13], "1") << "over the wall";
+    EXPECT_EQ(store[8], "8") << "eight bombs";
+    EXPECT_EQ(store[5], "4400");
+    EXPECT_EQ(store[1], "110");
+    EXPECT_EQ(front, "Form13");
     EXPECT_EQ(count(s.recording, "click Form8.Image"), 20) << s.recording;
     EXPECT_EQ(count(s.recording, "click Form6.Label1\n"), 4);
     // The recording is an ordinary session: headless, it plays the same game.
