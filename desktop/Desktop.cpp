@@ -121,6 +121,8 @@ public:
     bool padsStarted = false;
     SDL_Window* window = nullptr;
     int windowedW = 0, windowedH = 0;  // the window's size out of fullscreen
+    SDL_Rect usable{};                  // the display's usable area at opening
+    bool placedByFrame = false;         // moved once the frame was known
     SDL_Renderer* renderer = nullptr;
     std::unique_ptr<Pictures> pictures;
     std::unique_ptr<Fonts> fonts;
@@ -149,6 +151,7 @@ public:
     bool ended = false;  // the game ended itself (End)
 
     void open();
+    void placeByFrame();
     void makeSession();
     void loop();
     void step();
@@ -209,6 +212,24 @@ Desktop::Window::~Window() {
     }
 }
 
+// A window manager applies the position asked for at opening to its frame,
+// not to the window inside it, and says how thick the frame is only once the
+// window is up: then the window moves, once, so that the whole frame sits in
+// the usable area as meant. With no window manager there is no frame and the
+// window stays exactly where it opened.
+void Desktop::Window::placeByFrame() {
+    if (placedByFrame || !window) return;
+    if (SDL_GetWindowFlags(window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED)) return;
+    FrameExtents frame;
+    if (SDL_GetWindowBordersSize(window, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0) return;
+    if (frame.none()) return;
+    placedByFrame = true;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    const SDL_Point at = framedPlace(usable, w, h, frame);
+    SDL_SetWindowPosition(window, at.x, at.y);
+}
+
 void Desktop::Window::open() {
     // Everything is checked before the recording is created, so a session
     // that never starts never wipes a file.
@@ -247,7 +268,7 @@ void Desktop::Window::open() {
     pictures = std::make_unique<Pictures>(options.assets.empty() ? Pictures::defaultDirectory()
                                                                  : options.assets);
 
-    SDL_Rect usable{0, 0, screen::kScreenWidth + kFrameAllowanceW, screen::kScreenHeight + kFrameAllowanceH};
+    usable = {0, 0, screen::kScreenWidth + kFrameAllowanceW, screen::kScreenHeight + kFrameAllowanceH};
     SDL_GetDisplayUsableBounds(0, &usable);
     const float scale = options.scale > 0 ? options.scale : fittingScale(usable);
     const int w = static_cast<int>(std::lround(screen::kScreenWidth * scale));
@@ -465,6 +486,7 @@ void Desktop::Window::handle(const SDL_Event& e) {
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateView();
             if (e.window.event == SDL_WINDOWEVENT_EXPOSED) session->invalidate();
+            placeByFrame();
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:

@@ -1,5 +1,8 @@
 #include "desktop/Pictures.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <fcntl.h>
@@ -170,6 +173,76 @@ Pictures::Picture Pictures::load(const std::string& name, const std::string& dir
         picture.natural = {picture.surface->w, picture.surface->h};
     }
     return picture;
+}
+
+namespace {
+
+// A source pixel as premultiplied channels a, r, g, b in 0..255.
+struct Premultiplied {
+    float a = 0, r = 0, g = 0, b = 0;
+    void add(Uint32 p, float weight) {
+        const float alpha = static_cast<float>(p >> 24) * weight;
+        a += alpha;
+        r += static_cast<float>((p >> 16) & 0xFF) * alpha;
+        g += static_cast<float>((p >> 8) & 0xFF) * alpha;
+        b += static_cast<float>(p & 0xFF) * alpha;
+    }
+    Uint32 pixel(float totalWeight) const {
+        if (a <= 0 || totalWeight <= 0) return 0;
+        auto channel = [](float v) { return static_cast<Uint32>(std::clamp(std::lround(v), 0L, 255L)); };
+        return channel(a / totalWeight) << 24 | channel(r / a) << 16 | channel(g / a) << 8 | channel(b / a);
+    }
+};
+
+// The overlap of [a0, a1) and [b0, b1).
+float overlap(float a0, float a1, float b0, float b1) { return std::max(0.0f, std::min(a1, b1) - std::max(a0, b0)); }
+
+}  // namespace
+
+SDL_Surface* resampled(SDL_Surface* source, int w, int h) {
+    if (!source || w <= 0 || h <= 0 || source->format->format != SDL_PIXELFORMAT_ARGB8888) return nullptr;
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!out) return nullptr;
+    const int sw = source->w, sh = source->h;
+    auto at = [&](int x, int y) {
+        x = std::clamp(x, 0, sw - 1);
+        y = std::clamp(y, 0, sh - 1);
+        return static_cast<const Uint32*>(source->pixels)[y * (source->pitch / 4) + x];
+    };
+    const float fx = static_cast<float>(sw) / static_cast<float>(w);
+    const float fy = static_cast<float>(sh) / static_cast<float>(h);
+    for (int y = 0; y < h; ++y) {
+        Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch);
+        for (int x = 0; x < w; ++x) {
+            Premultiplied sum;
+            float total = 0;
+            if (fx >= 1 && fy >= 1) {
+                // Shrinking: the source area under the target pixel.
+                const float x0 = x * fx, x1 = (x + 1) * fx, y0 = y * fy, y1 = (y + 1) * fy;
+                for (int sy = static_cast<int>(y0); sy < std::min(sh, static_cast<int>(std::ceil(y1))); ++sy) {
+                    const float wy = overlap(y0, y1, static_cast<float>(sy), static_cast<float>(sy + 1));
+                    for (int sx = static_cast<int>(x0); sx < std::min(sw, static_cast<int>(std::ceil(x1))); ++sx) {
+                        const float weight = wy * overlap(x0, x1, static_cast<float>(sx), static_cast<float>(sx + 1));
+                        sum.add(at(sx, sy), weight);
+                        total += weight;
+                    }
+                }
+            } else {
+                // Growing: between the four nearest pixel centres, held at the edges.
+                const float cx = std::clamp((x + 0.5f) * fx - 0.5f, 0.0f, static_cast<float>(sw - 1));
+                const float cy = std::clamp((y + 0.5f) * fy - 0.5f, 0.0f, static_cast<float>(sh - 1));
+                const int ix = static_cast<int>(cx), iy = static_cast<int>(cy);
+                const float tx = cx - static_cast<float>(ix), ty = cy - static_cast<float>(iy);
+                sum.add(at(ix, iy), (1 - tx) * (1 - ty));
+                sum.add(at(ix + 1, iy), tx * (1 - ty));
+                sum.add(at(ix, iy + 1), (1 - tx) * ty);
+                sum.add(at(ix + 1, iy + 1), tx * ty);
+                total = 1;
+            }
+            row[x] = sum.pixel(total);
+        }
+    }
+    return out;
 }
 
 }  // namespace zorb::desktop

@@ -86,4 +86,12 @@ private:
     std::map<std::string, Picture> englishCache_[2];
 };
 
+// `source` (ARGB8888) resampled to w × h pixels from its own pixels only:
+// nothing past its edges is blended in, and colours are weighed by their
+// coverage so transparent pixels lend no dark fringe. Each target pixel
+// averages the source area it covers when shrinking, and blends its four
+// nearest source pixels when growing. A new surface the caller frees;
+// nullptr when SDL cannot make one.
+SDL_Surface* resampled(SDL_Surface* source, int w, int h);
+
 }  // namespace zorb::desktop

@@ -43,7 +43,7 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, Pictures& pictures, Fonts& fonts, F
     : renderer_(renderer), pictures_(pictures), fonts_(fonts), latin_(latin) {}
 
 SdlCanvas::~SdlCanvas() {
-    for (auto& [name, texture] : pictureTextures_) SDL_DestroyTexture(texture);
+    dropPictures();
     dropText();
     for (auto& [key, font] : condensed_) TTF_CloseFont(font);
 }
@@ -66,8 +66,7 @@ void SdlCanvas::rescaled() {
     if (latin_) latin_->clear();
     for (auto& [key, font] : condensed_) TTF_CloseFont(font);
     condensed_.clear();
-    for (auto& [name, texture] : pictureTextures_) SDL_DestroyTexture(texture);
-    pictureTextures_.clear();
+    dropPictures();
 }
 
 // --- strokes --------------------------------------------------------------------
@@ -147,20 +146,31 @@ void SdlCanvas::clip(const Pixels* rect) {
 
 Size SdlCanvas::pictureSize(const std::string& name, bool hi) { return pictures_.get(name, hi).natural; }
 
+// A picture is drawn from a raster of exactly the device pixels it covers,
+// made once for that size: stretching while drawing lets the edge pixels
+// blend with what lies past the picture's edge, which leaves thin grey lines
+// between tiles and under sprites at every fractional scale.
 void SdlCanvas::picture(const std::string& name, bool hi, const Pixels& to) {
-    const auto key = std::make_pair(name, hi);
+    if (to.empty()) return;
+    const auto key = std::make_tuple(name, hi, to.w, to.h);
     auto it = pictureTextures_.find(key);
     if (it == pictureTextures_.end()) {
-        SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, pictures_.get(name, hi).surface);
-        if (texture) {
-            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-            SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-        }
+        if (pictureTextures_.size() >= kMaxPictureTextures) dropPictures();
+        SDL_Surface* source = pictures_.get(name, hi).surface;
+        SDL_Surface* sized = source && (source->w != to.w || source->h != to.h) ? resampled(source, to.w, to.h) : nullptr;
+        SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, sized ? sized : source);
+        if (sized) SDL_FreeSurface(sized);
+        if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         it = pictureTextures_.emplace(key, texture).first;
     }
     if (!it->second) return;
     const SDL_Rect r = sdlRect(to);
     SDL_RenderCopy(renderer_, it->second, nullptr, &r);
+}
+
+void SdlCanvas::dropPictures() {
+    for (auto& [key, texture] : pictureTextures_) SDL_DestroyTexture(texture);
+    pictureTextures_.clear();
 }
 
 // --- text -------------------------------------------------------------------

@@ -59,7 +59,10 @@ private:
     Pictures& pictures_;
     Fonts& fonts_;
     Fonts* latin_;
-    std::map<std::pair<std::string, bool>, SDL_Texture*> pictureTextures_;
+    // Each picture at each device size it is drawn at.
+    std::map<std::tuple<std::string, bool, int, int>, SDL_Texture*> pictureTextures_;
+    static constexpr std::size_t kMaxPictureTextures = 1024;
+    void dropPictures();
     std::map<std::string, SDL_Texture*> textTextures_;
     std::map<std::string, screen::Pixels> inks_;
     std::map<std::tuple<int, bool, int, int, bool>, TTF_Font*> condensed_;

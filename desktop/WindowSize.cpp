@@ -24,4 +24,11 @@ SDL_Point windowPlace(const SDL_Rect& usable, int w, int h) {
     return {x, y};
 }
 
+SDL_Point framedPlace(const SDL_Rect& usable, int w, int h, const FrameExtents& frame) {
+    const int fw = w + frame.left + frame.right, fh = h + frame.top + frame.bottom;
+    const int fx = std::max(usable.x, usable.x + (usable.w - fw) / 2);
+    const int fy = std::max(usable.y, usable.y + (usable.h - fh) / 2);
+    return {fx + frame.left, fy + frame.top};
+}
+
 }  // namespace zorb::desktop

@@ -20,4 +20,15 @@ float fittingScale(const SDL_Rect& usable);
 // included) still on the screen so the player can move it.
 SDL_Point windowPlace(const SDL_Rect& usable, int w, int h);
 
+// A window manager's frame round the window, once it has said how thick.
+struct FrameExtents {
+    int top = 0, left = 0, bottom = 0, right = 0;
+    bool none() const { return top == 0 && left == 0 && bottom == 0 && right == 0; }
+};
+
+// Where a window of w × h pixels goes once its frame is known: the whole
+// frame (title bar and borders) centred in the usable area, and when it is
+// larger than that, its top-left corner still on the screen.
+SDL_Point framedPlace(const SDL_Rect& usable, int w, int h, const FrameExtents& frame);
+
 }  // namespace zorb::desktop

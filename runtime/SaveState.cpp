@@ -149,6 +149,13 @@ SaveState SaveState::capture(const Runtime& runtime) {
     return s;
 }
 
+bool SaveState::hasLoaded(std::string_view scene) const {
+    for (const SceneState& s : scenes_) {
+        if (s.name == scene) return s.load != Load::Unloaded;
+    }
+    return false;
+}
+
 std::string SaveState::text() const {
     std::string out;
     auto line = [&out](std::string_view key, std::string_view value) {

@@ -61,6 +61,8 @@ public:
     const std::map<std::string, std::string>& hostValues() const { return host_; }
 
     GameTime clock() const { return clock_; }
+    // Whether the save has that scene loaded (shown or hidden).
+    bool hasLoaded(std::string_view scene) const;
 
     // The bounds of a save, described with the format in SaveState.cpp.
     static constexpr std::string_view kHeader = "zorbland-save 1";

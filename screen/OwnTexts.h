@@ -19,6 +19,8 @@ inline constexpr const char* kNotLoaded = "ロードできませんでした: %s
 inline constexpr const char* kNoSaveYet = "セーブがまだありません";
 inline constexpr const char* kNoCheckpointYet = "チェックポイントがまだありません";
 inline constexpr const char* kCheckpointNotKept = "チェックポイントを残せませんでした: %s";
+// F5 on GAME OVER: a save there could only ever load GAME OVER again.
+inline constexpr const char* kNoSaveOnGameOver = "GAME OVER ではセーブできません: F9 で最後のセーブをロード";
 // A save or a load asked for while a message box waits for its OK.
 inline constexpr const char* kCloseMessageFirst = "メッセージを閉じてから";
 

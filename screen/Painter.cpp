@@ -69,6 +69,7 @@ void Painter::setView(const View& view) {
     if (rescaled) {
         blocks_.clear();
         boxShapes_.clear();
+        boxLines_.clear();
         canvas_.rescaled();
     }
 }
@@ -79,6 +80,7 @@ void Painter::setLanguage(Language language, const Catalogue* english) {
     english_ = english;
     blocks_.clear();
     boxShapes_.clear();
+    boxLines_.clear();
     canvas_.setLanguage(language);
 }
 
@@ -447,6 +449,7 @@ void Painter::paintWindow(const Scene& scene, const Layout& layout, bool active,
         paintControl(*c, interaction);
     }
     paintLabelTexts();
+    paintFocusMark(scene, interaction);
 }
 
 void Painter::paintControl(const Control& control, const Interaction& interaction) {
@@ -520,6 +523,19 @@ void Painter::paintFocus(const Box& box) {
                  palette::FieldText);
 }
 
+// The focus on a picture or a label that reacts to a click: the same
+// dotted rectangle round the whole control, drawn over everything in its
+// window, light and dark by turns so that it shows on any picture.
+void Painter::paintFocusMark(const Scene& scene, const Interaction& interaction) {
+    const Control* c = interaction.focused;
+    if (!c || &c->scene() != &scene || !c->visible()) return;
+    if (c->kind() != ControlKind::Image && c->kind() != ControlKind::Label) return;
+    const Pixels at = device(controlBox(*c, pictureSize()));
+    if (at.w < 3 || at.h < 3) return;
+    canvas_.frame(at, palette::Light);
+    canvas_.dots(at, palette::FieldText);
+}
+
 // A note of the window ("screenshot saved: …") at the foot of the desktop
 // (a standing hint at its top), outside every scene's frame as far as the
 // desktop allows, and always where the output shows it.
@@ -573,10 +589,40 @@ void Painter::paintLine(const Line& line) {
 
 // --- the message box ----------------------------------------------------------
 
+// A box's text is wrapped no wider than the box may be, and then as narrow
+// as keeps that many lines, so that its lines come out even: no box ends on
+// a line of one or two characters ("旅立ちまし/た。") when the text runs to
+// several lines. Japanese line breaking is the same at every width.
 std::vector<std::string> Painter::messageBoxLines(const std::string& text) {
-    const std::string words = shown(text);
-    const FaceSize face = faceFor(words, pixelsFor(kSystemPoints), false);
-    return wrapText(words, boxWrapPixels(), [&](const std::string& l) { return face_.width(l, face); });
+    if (auto it = boxLines_.find(text); it != boxLines_.end()) return it->second;
+    if (boxLines_.size() >= kMaxBlocks) boxLines_.clear();
+    return boxLines_[text] = evenBoxLines(shown(text));
+}
+
+std::vector<std::string> Painter::evenBoxLines(const std::string& text) {
+    const FaceSize face = faceFor(text, pixelsFor(kSystemPoints), false);
+    const auto measure = [&](const std::string& l) { return face_.width(l, face); };
+    const std::vector<std::string> widest = wrapText(text, boxWrapPixels(), measure);
+    if (widest.size() < 2) return widest;
+    int lo = 1, hi = boxWrapPixels();
+    while (lo < hi) {
+        const int mid = lo + (hi - lo) / 2;
+        if (wrapLines(text, mid, measure).lines.size() <= widest.size()) {
+            hi = mid;
+        } else {
+            lo = mid + 1;
+        }
+    }
+    const WrappedText even = wrapLines(text, hi, measure);
+    return even.overflowed || even.lines.size() > widest.size() ? widest : even.lines;
+}
+
+// Lines of a box stand a line height apart, the face's line plus a quarter
+// of its size as leading, as a dialog sets its text; set solid, two lines of
+// Japanese touch.
+int Painter::boxLinePitch() {
+    const FaceSize face = faceFor({}, pixelsFor(kSystemPoints), false);
+    return face_.lineSkip(face) + (face.pixels + 2) / 4;
 }
 
 MessageBoxShape Painter::messageBoxShape(const std::string& text) {
@@ -587,7 +633,9 @@ MessageBoxShape Painter::messageBoxShape(const std::string& text) {
     int widest = 0;
     for (const auto& l : lines) widest = std::max(widest, l.empty() ? 0 : face_.width(l, face));
     const float textW = std::max(static_cast<float>(kBoxMinTextWidth), std::ceil(widest / s) + 1);
-    const float textH = std::ceil(face_.lineSkip(face) * std::max<std::size_t>(1, lines.size()) / s);
+    const int pitch = boxLinePitch();
+    const float textH = std::ceil(
+        (face_.lineSkip(face) + pitch * (static_cast<int>(std::max<std::size_t>(1, lines.size())) - 1)) / s);
     const FaceSize titleFace = faceFor(kBoxTitle, pixelsFor(kSystemPoints), true);
     const float titleW = std::ceil(face_.width(kBoxTitle, titleFace) / s) + 12;
 
@@ -610,6 +658,21 @@ MessageBoxShape Painter::messageBoxShape(const std::string& text) {
     return shape;
 }
 
+// Each line on its own, a line pitch below the last.
+void Painter::paintBoxLines(const std::vector<std::string>& lines, const Box& box) {
+    const Pixels area = device(box);
+    std::string all;
+    for (const std::string& line : lines) all += line;
+    const FaceSize face = faceFor(all, pixelsFor(kSystemPoints), false);
+    const Clip inside(*this, area);
+    const int pitch = boxLinePitch();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].empty()) continue;
+        canvas_.text(TextSetting{{lines[i]}, face, Align::Left}, area.x, area.y + pitch * static_cast<int>(i),
+                     palette::FieldText);
+    }
+}
+
 void Painter::paintMessageBox(const std::string& text, const Interaction& interaction) {
     const MessageBoxShape shape = messageBoxShape(text);
     // A soft shadow lifts the box above the windows.
@@ -617,8 +680,7 @@ void Painter::paintMessageBox(const std::string& text, const Interaction& intera
 
     paintFrame(shape.frame, kBoxTitle, "", true, false);
     fill(shape.client, palette::Face);
-    drawText(shown(text), shape.text, {kSystemPoints, false, palette::FieldText}, true, Align::Left, false, 0,
-             boxWrapPixels());
+    paintBoxLines(messageBoxLines(text), shape.text);
 
     const bool pressed = interaction.okPressed;
     fill(shape.ok, palette::Face);

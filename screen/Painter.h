@@ -153,10 +153,14 @@ private:
     Box textArea(const std::vector<const Control*>& order, std::size_t index, const Box& client);
     void paintButton(const CommandButton& button, const Box& box, bool pressed);
     void paintFocus(const Box& box);
+    void paintFocusMark(const Scene& scene, const Interaction& interaction);
     void paintNote(const std::string& text, bool top = false);
     Box noteArea() const;
     void paintLine(const Line& line);
     void paintMessageBox(const std::string& text, const Interaction& interaction);
+    int boxLinePitch();
+    std::vector<std::string> evenBoxLines(const std::string& text);
+    void paintBoxLines(const std::vector<std::string>& lines, const Box& box);
     void paintPicture(const std::string& name, float x, float y);
 
     // Text in one style, on one line or wrapped at `wrapWidth` device pixels.
@@ -188,6 +192,7 @@ private:
     float originX_ = 0, originY_ = 0;
     std::map<std::string, Block> blocks_;
     std::map<std::string, MessageBoxShape> boxShapes_;
+    std::map<std::string, std::vector<std::string>> boxLines_;
 };
 
 }  // namespace zorb::screen

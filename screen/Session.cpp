@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <sstream>
+#include <stdexcept>
 
 #include "runtime/Controls.h"
 #include "runtime/SaveState.h"
@@ -58,7 +59,7 @@ int Session::timeout() {
     std::optional<GameTime> due = runtime_.nextWake();
     if (holdAt_) due = due ? std::min(*due, *holdAt_) : *holdAt_;
     if (heldArrow_ != KeyAction::None && lastWalkPress_) {
-        const GameTime next = *lastWalkPress_ + kWalkPaceMs;
+        const GameTime next = *lastWalkPress_ + (walkSteps_ <= 1 ? kWalkDelayMs : kWalkPaceMs);
         due = due ? std::min(*due, next) : next;
     }
     const int noteWait = noteTimeout();
@@ -76,16 +77,45 @@ int Session::noteTimeout() {
 
 // --- the focus --------------------------------------------------------------
 
-// The focus follows the front window (see Focus).
+// The focus follows the front window (see Focus). GAME OVER's only button
+// ends the game, so there the focus starts on nothing: an Enter too many
+// through the defeat's messages must not close the game before the player
+// has even seen how to go back.
 void Session::updateFocus() {
     const std::vector<Scene*> windows = layout_.windows(runtime_);
-    if (focus_.follow(windows.empty() ? nullptr : windows.front())) dirty_ = true;
+    Scene* front = windows.empty() ? nullptr : windows.front();
+    const bool over = front && front->name() == gameOverScene_;
+    if (focus_.follow(front, runtime_.now(), over)) dirty_ = true;
 }
 
+// Moving the focus is intent: the next Space or Enter presses what it is on.
 void Session::moveFocus(int direction) {
     updateFocus();
     focus_.move(direction);
+    mashQuietUntil_.reset();
     dirty_ = true;
+}
+
+bool Session::onGameOver() const {
+    if (gameOverScene_.empty()) return false;
+    const Scene* over = runtime_.findScene(gameOverScene_);
+    return over && over->loaded();
+}
+
+// Space, Enter or A on the focused control, as a click. Held back while the
+// player is still mashing through boxes (see kMashQuietMs).
+void Session::pressFocused() {
+    if (replaying_ || pressed_ || runtime_.messageBoxOpen()) return;
+    if (mashQuietUntil_) {
+        const std::uint64_t now = backend_.wallNow();
+        if (now <= *mashQuietUntil_) {
+            mashQuietUntil_ = now + kMashQuietMs;
+            return;
+        }
+        mashQuietUntil_.reset();
+    }
+    updateFocus();
+    if (VisualControl* control = focus_.control()) deliver(*control);
 }
 
 // --- the pointer ------------------------------------------------------------
@@ -175,7 +205,10 @@ void Session::mouseUp(float x, float y) {
     if (!target) return;
     dirty_ = true;
     const Hit hit = hitTest(runtime_, layout_, painter_.pictureSize(), x, y, reach_ / painter_.view().scale);
-    if (hit.control == target) deliver(*target);
+    if (hit.control == target) {
+        mashQuietUntil_.reset();  // a click is aimed
+        deliver(*target);
+    }
 }
 
 void Session::deliver(Control& control) {
@@ -228,12 +261,12 @@ void Session::act(KeyAction action) {
         case KeyAction::Fullscreen: backend_.toggleFullscreen(); break;
         case KeyAction::Screenshot: backend_.screenshot(); break;
         case KeyAction::Ok:
-            if (!replaying_ && runtime_.messageBoxOpen()) okDone_ = true;
+            if (!replaying_ && runtime_.messageBoxOpen()) {
+                okDone_ = true;
+                okByKey_ = true;
+            }
             break;
-        case KeyAction::Press:
-            updateFocus();
-            if (focus_.button() && !replaying_ && !pressed_ && !runtime_.messageBoxOpen()) deliver(*focus_.button());
-            break;
+        case KeyAction::Press: pressFocused(); break;
         case KeyAction::QuickSave: quickSave(); break;
         case KeyAction::QuickLoad: load(Slot::Quick); break;
         case KeyAction::CheckpointLoad: load(Slot::Checkpoint); break;
@@ -249,8 +282,27 @@ void Session::act(KeyAction action) {
         case KeyAction::Up:
         case KeyAction::Right:
         case KeyAction::Down:
-        case KeyAction::Left: arrowPressed(action); break;
+        case KeyAction::Left:
+            // A window without arrow buttons (GAME OVER, the mini-games):
+            // the arrows move the focus, as in any dialog.
+            if (!hasArrowButtons()) {
+                moveFocus(action == KeyAction::Right || action == KeyAction::Down ? +1 : -1);
+            } else {
+                arrowPressed(action);
+            }
+            break;
     }
+}
+
+bool Session::hasArrowButtons() const {
+    const std::vector<Scene*> windows = layout_.windows(runtime_);
+    if (windows.empty()) return false;
+    for (Control* c : windows.front()->controls()) {
+        if (c->kind() != ControlKind::CommandButton) continue;
+        const std::string& caption = static_cast<CommandButton*>(c)->caption();
+        if (caption == "↑" || caption == "→" || caption == "↓" || caption == "←") return true;
+    }
+    return false;
 }
 
 // An arrow held down walks: its button is pressed again once the step it
@@ -260,6 +312,7 @@ void Session::arrowPressed(KeyAction arrow) {
     heldArrow_ = arrow;
     walkBoxes_ = boxesOpened_;
     lastWalkPress_.reset();
+    walkSteps_ = 0;
     walk();
 }
 
@@ -274,11 +327,14 @@ void Session::walk() {
         return;
     }
     if (replaying_ || pressed_ || runtime_.messageBoxOpen()) return;
-    // At a walking pace: by then the step pressed last has long started.
-    if (lastWalkPress_ && runtime_.now() < *lastWalkPress_ + kWalkPaceMs) return;
+    // The first step at once, the second after the auto-repeat delay, then
+    // at a walking pace: by then the step pressed last has long started.
+    const GameTime wait = walkSteps_ <= 1 ? kWalkDelayMs : kWalkPaceMs;
+    if (lastWalkPress_ && runtime_.now() < *lastWalkPress_ + wait) return;
     CommandButton* button = arrowButton(runtime_, layout_, heldArrow_);
     if (!button) return;
     lastWalkPress_ = runtime_.now();
+    ++walkSteps_;
     deliver(*button);
 }
 
@@ -292,6 +348,7 @@ void Session::boxOpened() {
     okHeld_ = false;
     okArmed_ = false;
     okDone_ = false;
+    okByKey_ = false;
     dirty_ = true;
 }
 
@@ -299,6 +356,8 @@ void Session::boxClosed() {
     okDone_ = false;
     okHeld_ = false;
     okArmed_ = false;
+    if (okByKey_) mashQuietUntil_ = backend_.wallNow() + kMashQuietMs;
+    okByKey_ = false;
     dirty_ = true;
     --boxesShowing_;
     // The game clock stood still while the box was open.
@@ -345,9 +404,16 @@ bool Session::onCheckpointScene() const {
 
 // F5: the game as it is. A handler waiting in a message box cannot be saved
 // half-run.
+//
+// Not on GAME OVER: a save there could only ever load GAME OVER again, and
+// it would take the place of the save the player needs to go back with.
 void Session::quickSave() {
     if (runtime_.messageBoxOpen()) {
         showNote(texts::kCloseMessageFirst);
+        return;
+    }
+    if (onGameOver()) {
+        showNote(texts::kNoSaveOnGameOver);
         return;
     }
     try {
@@ -364,6 +430,7 @@ void Session::quickSave() {
 // entered it has run its course (between two events, as a save is).
 void Session::takeCheckpoint() {
     checkpointDue_ = false;
+    if (onGameOver()) return;  // the map was left for GAME OVER meanwhile
     try {
         backend_.writeSlot(Slot::Checkpoint, snapshot().text());
     } catch (const std::exception& e) {
@@ -421,6 +488,11 @@ void Session::load(Slot slot) {
 std::string Session::restore(const std::string& text, std::optional<Slot> from) {
     try {
         const SaveState save = SaveState::parse(text, runtime_);
+        // A load is a way back; one that lands on GAME OVER (a save kept by
+        // an older version) is none.
+        if (!gameOverScene_.empty() && save.hasLoaded(gameOverScene_)) {
+            throw std::runtime_error("that save is on GAME OVER");
+        }
         backend_.loading(from);
         save.restore(runtime_);
         backend_.loaded();
@@ -449,6 +521,7 @@ void Session::afterLoad(const SaveState& save) {
     dragging_ = nullptr;
     focus_.clear();
     heldArrow_ = KeyAction::None;
+    mashQuietUntil_.reset();
     checkpointHere();
     rebase();
     dirty_ = true;
@@ -494,7 +567,7 @@ Interaction Session::interaction() const {
     Interaction i;
     if (pressed_ && pressedInside_) i.pressed = pressed_;
     i.okPressed = okHeld_;
-    i.focused = focus_.button();
+    i.focused = focus_.control();
     i.note = note();
     if (!gameOverScene_.empty()) {
         const Scene* over = runtime_.findScene(gameOverScene_);

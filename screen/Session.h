@@ -29,6 +29,18 @@ inline constexpr int kBatchMs = 16;
 // cell he wants.
 inline constexpr GameTime kWalkPaceMs = 120;
 
+// A held arrow starts walking on only this long after its first step, as a
+// keyboard's own auto-repeat waits: a tap, even a slow one, is one step.
+inline constexpr GameTime kWalkDelayMs = 280;
+
+// After a key closed a message box, Space, Enter and the pad's A press
+// nothing until the player has let the keys rest this long (wall clock)
+// since the box closed or since the last press so ignored, or has moved the
+// focus. Reading a box and then choosing takes longer than this; mashing,
+// even at two presses a second, never gets through, so hurrying through a
+// chain of boxes never buys, walks or ends anything.
+inline constexpr std::uint64_t kMashQuietMs = 500;
+
 // How long a note ("saved") stays up, in wall-clock milliseconds.
 inline constexpr std::uint64_t kNoteMs = 2000;
 
@@ -203,6 +215,9 @@ private:
     SaveState snapshot() const;
     void updateFocus();
     void moveFocus(int direction);
+    bool onGameOver() const;
+    bool hasArrowButtons() const;
+    void pressFocused();
     void arrowPressed(KeyAction arrow);
     void arrowReleased(KeyAction arrow);
     void takeCheckpoint();
@@ -232,6 +247,11 @@ private:
     bool okArmed_ = false;  // the button went down on OK
     bool okHeld_ = false;   // and the pointer is still on it
     bool okDone_ = false;
+    bool okByKey_ = false;  // the box's OK came from a key or the pad
+
+    // Mashing through boxes (see kMashQuietMs): presses by key are held back
+    // until the player rests the keys until this wall-clock time.
+    std::optional<std::uint64_t> mashQuietUntil_;
 
     std::uint64_t boxesOpened_ = 0;  // message boxes shown so far
     int boxesShowing_ = 0;           // and open now
@@ -240,6 +260,7 @@ private:
     KeyAction heldArrow_ = KeyAction::None;
     std::uint64_t walkBoxes_ = 0;  // boxes opened when the walk began
     std::optional<GameTime> lastWalkPress_;
+    int walkSteps_ = 0;  // steps of this walk so far
     KeyAction stickArrow_ = KeyAction::None;
 
     Catalogue english_;

@@ -215,6 +215,16 @@ void WebDesktop::step() {
     while (page::next(e)) handle(e);
 }
 
+bool WebDesktop::loadCheckpoint() {
+    std::optional<std::string> text;
+    try {
+        text = readSlot(Slot::Checkpoint);
+    } catch (const std::exception&) {
+        return false;
+    }
+    return text && session_->restore(*text, Slot::Checkpoint).empty();
+}
+
 void WebDesktop::run(const std::function<void()>& start) {
     updateView();
     session_->rebase();

@@ -36,6 +36,9 @@ public:
     // with the window's; and the game clock stands still at the start.
     void logCanvas() { log_.setWriting(true); }
     void holdClock() { session_->holdClockAt(0); }
+    // Starts the game on the last map's checkpoint; false when there is none
+    // that loads.
+    bool loadCheckpoint();
 
     // Starts the game at game time 0 and plays it until it ends: throws Exit.
     [[noreturn]] void run(const std::function<void()>& start);

@@ -60,6 +60,7 @@ int main(int argc, char** argv) {
     desktop.setGameOverScene(game.gameOver().name());
 
     zorb::screen::Language language = zorb::screen::Language::Japanese;
+    bool fromCheckpoint = false;  // back to the last map after the game ended
     for (int i = 2; i < argc; ++i) {
         const std::string flag = argv[i];
         if (flag == "--canvas-log") desktop.logCanvas();
@@ -67,6 +68,7 @@ int main(int argc, char** argv) {
         if (flag.rfind("--lang=", 0) == 0) {
             language = zorb::screen::languageFromCode(flag.substr(7)).value_or(language);
         }
+        if (flag == "--checkpoint") fromCheckpoint = true;
     }
     desktop.setLanguage(language, zorb::screen::Catalogue::fromMo(std::string_view(
                                       reinterpret_cast<const char*>(kEnglishCatalogue), kEnglishCatalogueSize)));
@@ -81,6 +83,7 @@ int main(int argc, char** argv) {
     }
     try {
         desktop.run([&] {
+            if (fromCheckpoint && desktop.loadCheckpoint()) return;
             if (start) {
                 game.startAt(*start);
             } else {

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "Windowed.h"
+#include "runtime/SaveState.h"
 #include "runtime/Scene.h"
 
 namespace zorb::desktop {
@@ -182,6 +183,43 @@ TEST(Saves, ARecordingWithALoadInItReplaysTheSameGame) {
     for (const std::string& f : {options.record, again.record}) std::filesystem::remove(f);
     std::filesystem::remove_all(dir);
     std::filesystem::remove_all(dir + "_again");
+}
+
+// Lost with Enter mashed through the defeat: GAME OVER stays (its only
+// button, which ends the game, does not start with the focus), F5 keeps no
+// save there, a save that is on GAME OVER is refused, and F9 goes back.
+TEST(Saves, GameOverTakesNoStrayEnterAndNoSave) {
+    const std::string dir = tempFile("zorb_saves_over");
+    std::string saveNote, refused, loadNote;
+    bool stillOver = false, focusNone = false, town = false;
+    playWindowed("Form13", withSaves(dir), [&](TestClock& clock, Desktop& d, Game& game) {
+        clock.at(100, [&] { static_cast<TextBox*>(game.findScene("Form4")->findControl("Text1"))->setText("5"); });
+        clock.at(300, [] { pressKey(SDLK_UP); });
+        clock.at(700, [] { pressKey(SDLK_UP); });  // onto the thorns
+        for (std::uint64_t t = 1100; t < 3000; t += 300) clock.at(t, [] { pressKey(SDLK_RETURN); });
+        clock.at(1400, [] { pressKey(SDLK_SPACE); });
+        clock.at(3100, [&] {
+            stillOver = game.findScene("Form11")->visible();
+            focusNone = d.session().focus().control() == nullptr;
+        });
+        clock.at(3200, [] { pressKey(SDLK_F5); });
+        clock.at(3250, [&] { saveNote = d.session().note(); });
+        clock.at(3300, [&] { refused = d.session().restore(SaveState::capture(d.session().runtime()).text()); });
+        clock.at(3400, [] { pressKey(SDLK_F9); });
+        clock.at(3450, [&] {
+            town = game.findScene("Form13")->visible() && !game.findScene("Form11")->loaded();
+            loadNote = d.session().note();
+        });
+        clock.finished = [&] { return clock.t >= 3600; };
+    });
+    EXPECT_TRUE(stillOver) << "Enter and Space on GAME OVER ended the game";
+    EXPECT_TRUE(focusNone);
+    EXPECT_EQ(saveNote, "no saving on GAME OVER: F9 loads the last save");
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(dir) / "quick.save"));
+    EXPECT_EQ(refused, "that save is on GAME OVER");
+    EXPECT_TRUE(town);
+    EXPECT_EQ(loadNote, "loaded");
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

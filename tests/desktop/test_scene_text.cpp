@@ -331,6 +331,43 @@ TEST(SceneText, NoLineOfAnyLabelOrMessageBoxStartsWithASmallKanaOrClosingMark) {
     EXPECT_GT(lines, 1000) << "the texts were not found";
 }
 
+// A message box of several lines is as narrow as keeps its lines, so they
+// come out even: never a last line of one or two characters
+// ("旅立ちまし/た。"), never more lines than the widest box would take, and
+// its lines stand a line's height apart, with room between them.
+TEST(SceneText, MessageBoxLinesComeOutEvenAndApart) {
+    const auto allTexts = test::gameTexts();
+    int several = 0;
+    for (const float scale : {1.0f, 1.25f, 1.5f, 2.0f}) {
+        Canvas canvas(scale);
+        canvas.painter->setView(View::fit(canvas.surface->w, canvas.surface->h));
+        for (const test::Literal& text : allTexts) {
+            if (!hasJapanese(text.text) || text.text.find('\n') != std::string::npos) continue;
+            const auto lines = canvas.painter->messageBoxLines(text.text);
+            const auto widest = wrapText(text.text, static_cast<int>(std::lround(kBoxTextMaxWidth * scale)),
+                                         [&](const std::string& l) {
+                                             const int pixels = std::max(1, static_cast<int>(std::lround(
+                                                 kSystemPoints * kPixelsPerPoint * scale)));
+                                             int w = 0, h = 0;
+                                             TTF_SizeUTF8(canvas.fonts.get(pixels, false), l.c_str(), &w, &h);
+                                             return w;
+                                         });
+            EXPECT_EQ(lines.size(), widest.size()) << text.text;
+            if (lines.size() < 2) continue;
+            ++several;
+            EXPECT_GE(decodeUtf8(lines.back()).size(), 3u)
+                << "at scale " << scale << ": \"" << text.text << "\" ends on \"" << lines.back() << "\"";
+        }
+        // Two lines of a box: the second starts a line's height and some
+        // leading below the first.
+        const MessageBoxShape one = canvas.painter->messageBoxShape("一行");
+        const MessageBoxShape two = canvas.painter->messageBoxShape(
+            "ポッチーは目の前が真っ暗になった！ポッチーは目の前が真っ暗になった！ポッチーは目の前が真っ暗になった！");
+        EXPECT_GE(two.text.h - one.text.h, 1.2f * kSystemPoints * kPixelsPerPoint) << "at scale " << scale;
+    }
+    EXPECT_GT(several, 10) << "no text took several lines";
+}
+
 TEST(SceneText, TheIntroductionKeepsItsSmallKanaWithTheirSyllables) {
     // The first page and the last: ポッチー and さっそく stay whole at every scale.
     for (const float scale : kScales) {

@@ -5,6 +5,9 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
+#include <optional>
+
 #include "screen/Look.h"
 #include "scenes/Game.h"
 #include "tests/desktop/Fixtures.h"
@@ -242,6 +245,171 @@ TEST(GameScreen, KnownColoursOfTheGhostBattleAndTheFirstTown) {
         const Box c = g.layout.client(*g.game.findScene("Form3"));
         // The status panel's corner, right of the arrow pad, is the map's black.
         EXPECT_EQ(g.canvas.atLogical(c.x + c.w - 8, c.y + c.h - 20), colors::Black);
+    }
+}
+
+// Every map at the fractional scales a player meets (a small laptop, 1080p
+// with a panel, 1080p, 1080p fullscreen): each picture whose raster has
+// one plain opaque colour along an edge, a few pixels deep (the floor, the
+// hero's ground) shows exactly that colour along that edge on the screen, where
+// nothing drawn later covers it. Stretching while drawing blended the
+// edges with what lay past them: thin grey lines across the floor.
+TEST(GameScreen, MapPicturesLandOnWholePixelsWithNoSeamsAtEveryScale) {
+    const char* maps[] = {"Form3", "Form7", "Form9", "Form13", "Form14", "Form19", "Form25"};
+    for (const float wanted : {0.75f, 1.25f, 1.5f, 1.59f}) {
+        for (const char* name : maps) {
+            SCOPED_TRACE(std::string(name) + " at " + std::to_string(wanted));
+            QuietHost host;
+            Runtime rt(host);
+            Game game(rt);
+            Layout layout;
+            Canvas canvas(wanted, ZORB_ASSETS_DIR);
+            canvas.painter->setView(View::fit(canvas.surface->w, canvas.surface->h));
+            Scene& map = *game.findScene(name);
+            game.startAt(map);
+            canvas.paint(rt, layout);
+            const View& v = canvas.painter->view();
+            const bool hi = v.scale > 1;
+            const Box client = layout.client(map);
+            struct Drawn {
+                Pixels at;
+                const Image* image;
+            };
+            std::vector<Drawn> drawn;
+            for (const Control* c : paintOrder(map)) {
+                if (!c->visible() || c->kind() == ControlKind::Timer) continue;
+                const Box box = controlBox(*c, canvas.painter->pictureSize());
+                const auto* image = c->kind() == ControlKind::Image ? static_cast<const Image*>(c) : nullptr;
+                if (image && image->picture().empty()) image = nullptr;
+                // Anything drawn later may cover a picture's edge.
+                const Size natural = image ? canvas.pictures.get(image->picture(), hi).natural
+                                           : Size{static_cast<int>(std::ceil(box.w)), static_cast<int>(std::ceil(box.h))};
+                auto px = [&](float logical, int offset) { return offset + static_cast<int>(std::lround(logical * v.scale)); };
+                const int x0 = px(client.x + box.x, v.offsetX), y0 = px(client.y + box.y, v.offsetY);
+                const int x1 = px(client.x + box.x + natural.width, v.offsetX);
+                const int y1 = px(client.y + box.y + natural.height, v.offsetY);
+                if (c->kind() == ControlKind::Line) {
+                    // A line is drawn as thick as its width, about its box.
+                    const int t = static_cast<int>(std::ceil(3 * v.scale));
+                    drawn.push_back({{x0 - t, y0 - t, x1 - x0 + 2 * t, y1 - y0 + 2 * t}, nullptr});
+                    continue;
+                }
+                drawn.push_back({{x0, y0, x1 - x0, y1 - y0}, image});
+            }
+            const Pixels clientPixels{v.offsetX + static_cast<int>(std::lround(client.x * v.scale)),
+                                      v.offsetY + static_cast<int>(std::lround(client.y * v.scale)),
+                                      static_cast<int>(client.w * v.scale), static_cast<int>(client.h * v.scale)};
+            int checked = 0;
+            for (std::size_t i = 0; i < drawn.size(); ++i) {
+                if (!drawn[i].image) continue;
+                const SDL_Surface* src = canvas.pictures.get(drawn[i].image->picture(), hi).surface;
+                auto srcAt = [&](int x, int y) {
+                    return static_cast<const Uint32*>(src->pixels)[y * (src->pitch / 4) + x];
+                };
+                // The four edges: a row or column of the raster and of the screen.
+                struct Edge {
+                    int sx0, sy0, sdx, sdy, n;  // the raster's edge
+                    int dx0, dy0, ddx, ddy, m;  // the screen's
+                };
+                const Pixels& at = drawn[i].at;
+                const Edge edges[] = {
+                    {0, 0, 1, 0, src->w, at.x, at.y, 1, 0, at.w},
+                    {0, src->h - 1, 1, 0, src->w, at.x, at.y + at.h - 1, 1, 0, at.w},
+                    {0, 0, 0, 1, src->h, at.x, at.y, 0, 1, at.h},
+                    {src->w - 1, 0, 0, 1, src->h, at.x + at.w - 1, at.y, 0, 1, at.h},
+                };
+                for (const Edge& e : edges) {
+                    // Plain three pixels deep: an edge pixel on the screen may
+                    // rightly take in the raster's pixels a little inside.
+                    const Uint32 first = srcAt(e.sx0, e.sy0);
+                    const int inX = e.sdx ? 0 : (e.sx0 == 0 ? 1 : -1), inY = e.sdy ? 0 : (e.sy0 == 0 ? 1 : -1);
+                    bool plain = (first >> 24) == 0xFF;
+                    for (int d = 0; d < 3; ++d) {
+                        for (int k = 0; plain && k < e.n; ++k) {
+                            plain = srcAt(e.sx0 + k * e.sdx + d * inX, e.sy0 + k * e.sdy + d * inY) == first;
+                        }
+                    }
+                    if (!plain) continue;
+                    for (int k = 0; k < e.m; ++k) {
+                        const int x = e.dx0 + k * e.ddx, y = e.dy0 + k * e.ddy;
+                        if (x < clientPixels.x || y < clientPixels.y || x >= clientPixels.x + clientPixels.w ||
+                            y >= clientPixels.y + clientPixels.h) {
+                            continue;
+                        }
+                        bool covered = false;
+                        for (std::size_t j = i + 1; j < drawn.size() && !covered; ++j) {
+                            const Pixels& o = drawn[j].at;
+                            covered = x >= o.x && y >= o.y && x < o.x + o.w && y < o.y + o.h;
+                        }
+                        if (covered) continue;
+                        ++checked;
+                        ASSERT_EQ(canvas.at(x, y), first & 0xFFFFFF)
+                            << drawn[i].image->name() << " (" << drawn[i].image->picture() << ") at " << x << ", " << y;
+                    }
+                }
+            }
+            EXPECT_GT(checked, 0) << "no picture with a plain edge on the map";
+
+            // Where a picture's raster is one colour beside clear pixels (a
+            // sprite drawn on its map's floor colour, clear below), the
+            // screen shows a mix of that colour and what lies beneath, never
+            // something darker: no fringe of the clear pixels' black.
+            for (const Drawn& d : drawn) {
+                if (!d.image) continue;
+                const SDL_Surface* src = canvas.pictures.get(d.image->picture(), hi).surface;
+                auto srcAt = [&](int x, int y) {
+                    x = std::clamp(x, 0, src->w - 1);
+                    y = std::clamp(y, 0, src->h - 1);
+                    return static_cast<const Uint32*>(src->pixels)[y * (src->pitch / 4) + x];
+                };
+                bool anyClear = false;
+                for (int y = 0; y < src->h && !anyClear; ++y) {
+                    for (int x = 0; x < src->w && !anyClear; ++x) anyClear = (srcAt(x, y) >> 24) == 0;
+                }
+                // Only what shows in the window.
+                const Pixels at = intersect(d.at, clientPixels);
+                if (!anyClear || at.empty()) continue;
+                canvas.paint(rt, layout);
+                std::vector<Color> shown;
+                for (int y = at.y; y < at.y + at.h; ++y) {
+                    for (int x = at.x; x < at.x + at.w; ++x) shown.push_back(canvas.at(x, y));
+                }
+                auto* image = const_cast<Image*>(d.image);
+                image->hide();
+                canvas.paint(rt, layout);
+                image->show();
+                std::size_t k = 0;
+                for (int y = at.y; y < at.y + at.h; ++y) {
+                    for (int x = at.x; x < at.x + at.w; ++x, ++k) {
+                        const float sx = (x - d.at.x + 0.5f) * src->w / d.at.w;
+                        const float sy = (y - d.at.y + 0.5f) * src->h / d.at.h;
+                        std::optional<Uint32> colour;
+                        bool one = true, clearNear = false;
+                        for (int j = static_cast<int>(sy) - 2; j <= static_cast<int>(sy) + 2 && one; ++j) {
+                            for (int i = static_cast<int>(sx) - 2; i <= static_cast<int>(sx) + 2 && one; ++i) {
+                                const Uint32 p = srcAt(i, j);
+                                if ((p >> 24) == 0) {
+                                    clearNear = true;
+                                } else if ((p >> 24) != 0xFF || (colour && *colour != p)) {
+                                    one = false;
+                                } else {
+                                    colour = p;
+                                }
+                            }
+                        }
+                        if (!one || !colour || !clearNear) continue;
+                        const Color beneath = canvas.at(x, y);
+                        for (int shift : {16, 8, 0}) {
+                            const int c = static_cast<int>((*colour >> shift) & 0xFF);
+                            const int b = static_cast<int>((beneath >> shift) & 0xFF);
+                            const int v = static_cast<int>((shown[k] >> shift) & 0xFF);
+                            ASSERT_GE(v, std::min(c, b) - 2) << d.image->picture() << " at " << x << ", " << y;
+                            ASSERT_LE(v, std::max(c, b) + 2) << d.image->picture() << " at " << x << ", " << y;
+                        }
+                    }
+                }
+            }
+        }
     }
 }
 

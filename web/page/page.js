@@ -248,6 +248,7 @@
     ended() {
       stopped = true;
       showLine(T('ZORBLAND は終わりました。もう一度遊ぶにはページを読み込み直してください。'));
+      offerLastMap();
     },
     failed(reason) { fail(reason); },
     // Keeps a save; says why not, in the player's words, when the browser
@@ -591,6 +592,32 @@
   }
 
   // --- before the game starts: another tab, and where the player left off ------------
+
+  // After the game ended, the way back: the page starts again on the last
+  // map's checkpoint (F9 and Shift+F9 no longer reach a game that ended).
+  function offerLastMap() {
+    let kept = null;
+    try {
+      kept = localStorage.getItem('zorbland.checkpoint');
+    } catch (e) {
+      kept = null;
+    }
+    if (!kept) return;
+    const back = document.createElement('button');
+    back.id = 'last-map';
+    back.type = 'button';
+    back.textContent = T('最後のマップに戻る');
+    back.addEventListener('click', () => {
+      const again = new URLSearchParams(location.search);
+      again.delete('start');
+      again.set('checkpoint', '');
+      location.search = again.toString();
+    });
+    message.appendChild(document.createElement('br'));
+    message.appendChild(back);
+    back.focus();
+  }
+
   const start = params.get('start');
   let chose;
   const chosen = new Promise((resolve) => { chose = resolve; });
@@ -699,7 +726,11 @@
   window.Module = {
     // The scene to start on, then what a test asks for: the canvas
     // commands of every frame (&log), the game clock held at 0 (&still).
-    arguments: [start || '', '--lang=' + lang].concat(testing && params.has('log') ? ['--canvas-log'] : [],
+    // The scene to start on and the language; after the game ended, back at
+    // the last map's checkpoint (&checkpoint); then what a test asks for: the
+    // canvas commands of every frame (&log), the game clock held at 0 (&still).
+    arguments: [start || '', '--lang=' + lang].concat(params.has('checkpoint') ? ['--checkpoint'] : [],
+                                                      testing && params.has('log') ? ['--canvas-log'] : [],
                                                       testing && params.has('still') ? ['--still'] : []),
     preRun: [() => {
       Module.addRunDependency('face');
