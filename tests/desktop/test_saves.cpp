@@ -214,7 +214,7 @@ TEST(Saves, GameOverTakesNoStrayEnterAndNoSave) {
     });
     EXPECT_TRUE(stillOver) << "Enter and Space on GAME OVER ended the game";
     EXPECT_TRUE(focusNone);
-    EXPECT_EQ(saveNote, "no saving on GAME OVER: F9 loads the last save");
+    EXPECT_EQ(saveNote, "GAME OVER ではセーブできません: F9 で最後のセーブをロード");
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(dir) / "quick.save"));
     EXPECT_EQ(refused, "that save is on GAME OVER");
     EXPECT_TRUE(town);
