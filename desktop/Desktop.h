@@ -35,8 +35,9 @@ struct DesktopOptions {
     // Where F5/F9 and the checkpoints keep their saves; empty: the player's
     // save directory.
     std::string saveDirectory;
-    // The save the game was started from (--load), for the recording.
-    std::string loadedFrom;
+    // The save the game starts from (--load), checked: the window restores
+    // it at the start, and a recording carries it.
+    std::string loadedSave;
 };
 
 // Something that keeps the game from starting in a window: no display, no

@@ -325,6 +325,8 @@ SaveState Session::snapshot() const {
     return save;
 }
 
+std::string Session::saveText() const { return snapshot().text(); }
+
 bool Session::onCheckpointScene() const {
     for (const std::string& name : checkpointScenes_) {
         const Scene* scene = runtime_.findScene(name);
@@ -363,6 +365,12 @@ void Session::takeCheckpoint() {
 // F9: back to the save, or to the last map's checkpoint while there is no
 // save (that is the last save there is); Shift+F9 to the checkpoint.
 void Session::load(Slot slot) {
+    // A load in the middle of a replay would put it out of step with the
+    // rest of the recording.
+    if (replaying_) {
+        showNote("not loaded while a replay plays");
+        return;
+    }
     if (runtime_.messageBoxOpen()) {
         showNote("close the message first");
         return;
@@ -389,7 +397,7 @@ void Session::load(Slot slot) {
 std::string Session::restore(const std::string& text, std::optional<Slot> from) {
     try {
         const SaveState save = SaveState::parse(text, runtime_);
-        backend_.loading(from);
+        backend_.loading(from, save.text());
         save.restore(runtime_);
         backend_.loaded();
         afterLoad(save);
