@@ -92,15 +92,25 @@ int usageError(const std::string& message) {
     return 2;
 }
 
-// Puts the game where a save left it, before it is played; false, with one
-// line on standard error, when the save is refused.
-bool loadSave(zorb::Runtime& runtime, const std::string& file) {
+// The save FILE, read and checked against the game; nothing, with one line
+// on standard error, when it is refused.
+std::optional<std::string> checkedSave(const zorb::Runtime& runtime, const std::string& file) {
     try {
-        zorb::SaveState::parse(zorb::files::readSaveFile(file), runtime).restore(runtime);
+        std::string text = zorb::files::readSaveFile(file);
+        zorb::SaveState::parse(text, runtime);
+        return text;
     } catch (const zorb::SaveError& error) {
         std::cerr << "zorbland: cannot load " << file << ": " << error.what() << "\n";
-        return false;
+        return std::nullopt;
     }
+}
+
+// Puts the game where a save left it, before it is played; false when the
+// save is refused.
+bool loadSave(zorb::Runtime& runtime, const std::string& file) {
+    const std::optional<std::string> text = checkedSave(runtime, file);
+    if (!text) return false;
+    zorb::SaveState::parse(*text, runtime).restore(runtime);
     runtime.host().log(runtime.now(), "loaded " + file);
     return true;
 }
@@ -182,7 +192,6 @@ int runWindowed(const Options& options) {
     desktopOptions.fullscreen = options.fullscreen;
     desktopOptions.record = options.record.value_or("");
     desktopOptions.replay = options.replay.value_or("");
-    desktopOptions.loadedFrom = options.load.value_or("");
     desktopOptions.language = options.language ? *options.language
                                                : zorb::desktop::rememberedLanguage().value_or(
                                                      zorb::desktop::localeLanguage());
@@ -193,7 +202,13 @@ int runWindowed(const Options& options) {
     desktop.options().gameOverScene = game.gameOver().name();
     zorb::Scene* start = nullptr;
     if (options.start && !(start = startScene(game, *options.start))) return 2;
-    if (options.load && !loadSave(runtime, *options.load)) return 2;
+    if (options.load) {
+        // Checked now, so that a refused save opens no window; the window
+        // restores it when the game starts.
+        const std::optional<std::string> save = checkedSave(runtime, *options.load);
+        if (!save) return 2;
+        desktop.options().loadedSave = *save;
+    }
     try {
         desktop.attach(runtime);  // first, so that a recording is checked against the game
         desktop.open();

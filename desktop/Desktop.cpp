@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <optional>
 #include <time.h>
 #include <unistd.h>
@@ -32,6 +33,7 @@
 #include "desktop/XErrors.h"
 #include "runtime/Controls.h"
 #include "runtime/Runtime.h"
+#include "runtime/SaveState.h"
 #include "runtime/Scene.h"
 #include "screen/Look.h"
 #include "screen/OwnTexts.h"
@@ -139,7 +141,17 @@ public:
     std::vector<ReplayStep> replay;
     std::size_t replayAt = 0;
     std::optional<GameTime> replayWaitEnd;
-    std::string loadingFrom;  // the file a load restores, for the recording
+    // The saves this session's recording holds, by the name it keeps them
+    // under (quick, checkpoint, start). A load of the very save kept last
+    // under its name is recorded as `restore NAME`; any other is carried in
+    // the recording, so that a replay never reads a file that may have
+    // changed since. A replay restores from here.
+    std::map<std::string, std::string> kept;
+    // What the load about to happen is, for the recording and the
+    // transcript: a kept save's name, or (a `load FILE` of an older
+    // recording, replayed) the file.
+    std::string loadingName;
+    std::string loadingFile;
 
     std::function<void(GameTime, const std::string&)> transcript;
 
@@ -167,7 +179,11 @@ public:
     void handle(const SDL_Event& event);
     void pointer(const SDL_Event& event);
     void pad(const SDL_Event& event);
-    void loadFile(const std::string& path);
+    void keepSave(const std::string& name, const std::string& text, bool carried);
+    void loadAtStart();
+    void replaySave(const ReplayStep& step);
+    std::string replayLoad(const ReplayStep& step);
+    void stopReplay(const ReplayStep& step, const std::string& why);
     void runReplay();
     void runReplayInBox(std::uint64_t boxOpened);
     void stopReplayIfDone();
@@ -177,7 +193,11 @@ public:
 
     // screen::Backend
     std::uint64_t wallNow() override { return clock.now(); }
-    void writeSlot(Slot slot, const std::string& text) override { slots.write(slot, text); }
+    void writeSlot(Slot slot, const std::string& text) override {
+        slots.write(slot, text);
+        // A replay keeps what its recording's own keep lines say.
+        if (!session->replaying()) keepSave(slotName(slot), text, false);
+    }
     std::optional<std::string> readSlot(Slot slot) override { return slots.read(slot); }
     void toggleFullscreen() override;
     void screenshot() override;
@@ -186,14 +206,27 @@ public:
         record("click " + control.scene().name() + "." + control.name());
     }
     void clicked() override { settleRecording(); }
-    void loading(std::optional<Slot> slot) override {
-        if (slot) loadingFrom = slots.path(*slot);
-        record("load " + loadingFrom);
+    void loading(std::optional<Slot> slot, const std::string& text) override {
+        if (slot) {
+            loadingName = slotName(*slot);
+            loadingFile.clear();
+        }
+        if (loadingName.empty()) {
+            record("load " + loadingFile);
+            return;
+        }
+        const auto it = kept.find(loadingName);
+        if (it == kept.end() || it->second != text) keepSave(loadingName, text, true);
+        record("restore " + loadingName);
+        settleRecording();
     }
     void loaded() override {
         if (recorder) recorder->restartAt(runtime->now());
-        runtime->host().log(runtime->now(), "loaded " + loadingFrom);
+        // The line the headless driver writes for the same recording line.
+        runtime->host().log(runtime->now(),
+                            loadingName.empty() ? "loaded " + loadingFile : "restored " + loadingName);
     }
+    static const char* slotName(Slot slot) { return slot == Slot::Quick ? "quick" : "checkpoint"; }
 };
 
 Desktop::Window::~Window() {
@@ -338,11 +371,6 @@ void Desktop::Window::startRecording() {
         throw DesktopError("cannot write the recording " + options.record + ": " + std::strerror(errno));
     }
     recorder = std::make_unique<Recorder>(recordFile);
-    if (!options.loadedFrom.empty()) {
-        // Played back, the recording starts where the save did.
-        recorder->command("load " + options.loadedFrom, 0);
-        recorder->restartAt(runtime->now());
-    }
 }
 
 void Desktop::Window::record(const std::string& line) {
@@ -556,19 +584,90 @@ void Desktop::Window::pad(const SDL_Event& e) {
     }
 }
 
+// --- saves in the recording ------------------------------------------------------
+
+// Keeps `text` under `name`, in memory and in the recording, as the
+// headless driver's `keep` does; a `carried` save is written out whole.
+// The line goes to the recording at once: a save holds the draws queued
+// when it was taken, so no draw made after it may be written before it.
+void Desktop::Window::keepSave(const std::string& name, const std::string& text, bool carried) {
+    kept[name] = text;
+    std::string line = "keep " + name;
+    if (carried) {
+        line += " <<\n";
+        line.append(text, 0, !text.empty() && text.back() == '\n' ? text.size() - 1 : text.size());
+    }
+    record(line);
+    settleRecording();
+    runtime->host().log(runtime->now(), "kept " + name);
+}
+
+// --load: the game starts where the save left it, and the recording
+// starts with the save itself.
+void Desktop::Window::loadAtStart() {
+    loadingName = "start";
+    loadingFile.clear();
+    const std::string why = session->restore(options.loadedSave);
+    if (!why.empty()) throw DesktopError("cannot load the save: " + why);
+}
+
 // --- replay -------------------------------------------------------------------
 
-// A recorded load (F9, Shift+F9 or --load): the file as it is now.
-void Desktop::Window::loadFile(const std::string& path) {
-    std::string text;
-    try {
-        text = files::readSaveFile(path);
-    } catch (const std::exception& e) {
-        session->showNote(screen::texts::kNotLoaded, e.what());
+// A recorded keep, restore or load. One that cannot be carried out leaves
+// the game other than the recording goes on from: the replay stops there.
+void Desktop::Window::replaySave(const ReplayStep& s) {
+    std::string why;
+    if (s.kind == ReplayStep::Kind::Keep) {
+        std::string text;
+        try {
+            // A carried save is checked as the headless driver checks it.
+            text = s.save.empty() ? session->saveText() : SaveState::parse(s.save, *runtime).text();
+        } catch (const std::exception& e) {
+            return stopReplay(s, "cannot keep " + s.target + ": " + e.what());
+        }
+        keepSave(s.target, text, !s.save.empty());
         return;
     }
-    loadingFrom = path;
-    session->restore(text);
+    if (s.kind == ReplayStep::Kind::Load) {
+        why = replayLoad(s);
+        if (!why.empty()) stopReplay(s, "cannot load " + s.target + ": " + why);
+        return;
+    }
+    const auto it = kept.find(s.target);
+    if (it == kept.end()) {
+        why = "nothing was kept as " + s.target;
+    } else if (runtime->messageBoxOpen()) {
+        why = "message box open";
+    } else {
+        const std::string text = it->second;
+        loadingName = s.target;
+        loadingFile.clear();
+        why = session->restore(text);
+    }
+    if (!why.empty()) stopReplay(s, "cannot restore " + s.target + ": " + why);
+}
+
+// `load FILE` of an older recording: the file as it is now.
+std::string Desktop::Window::replayLoad(const ReplayStep& s) {
+    std::string text;
+    try {
+        text = files::readSaveFile(s.target);
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    if (runtime->messageBoxOpen()) return "message box open";
+    loadingName.clear();
+    loadingFile = s.target;
+    return session->restore(text);
+}
+
+// Whatever the recording goes on with was played on another game: the
+// player takes over here, told why, rather than watch it play out of step.
+void Desktop::Window::stopReplay(const ReplayStep& s, const std::string& why) {
+    std::cerr << "zorbland: " << options.replay << ":" << s.line << ": replay stopped: " << why << "\n";
+    replayAt = replay.size();
+    stopReplayIfDone();
+    session->showNote(screen::texts::kReplayStopped, why);
 }
 
 void Desktop::Window::holdClock() { session->holdClockAt(replayWaitEnd); }
@@ -588,9 +687,10 @@ void Desktop::Window::runReplay() {
             ++replayAt;
         } else if (s.kind == ReplayStep::Kind::Ok) {
             ++replayAt;  // no box is open: nothing to press
-        } else if (s.kind == ReplayStep::Kind::Load) {
+        } else if (s.kind == ReplayStep::Kind::Keep || s.kind == ReplayStep::Kind::Restore ||
+                   s.kind == ReplayStep::Kind::Load) {
             ++replayAt;
-            loadFile(s.target);
+            replaySave(s);
         } else {
             ++replayAt;
             Scene* scene = runtime->findScene(s.target.substr(0, s.target.find('.')));
@@ -617,6 +717,12 @@ void Desktop::Window::runReplayInBox(std::uint64_t boxOpened) {
             ++replayAt;
             session->answerBox();
             return;
+        } else if (s.kind == ReplayStep::Kind::Keep || s.kind == ReplayStep::Kind::Restore ||
+                   s.kind == ReplayStep::Kind::Load) {
+            // Never recorded in a box: carried out as the headless driver
+            // would, which refuses all but a carried keep there.
+            ++replayAt;
+            replaySave(s);
         } else {
             // The wait that was running when the box opened ended with it (a
             // recording writes the box's OK at the game time it opened);
@@ -730,7 +836,7 @@ void Desktop::run(const std::function<void()>& start) {
         w.startRecording();
         w.session->rebase();
         start();
-        if (!w.options.loadedFrom.empty()) w.session->checkpointHere();
+        if (!w.options.loadedSave.empty()) w.loadAtStart();
         // Start-up (a box at the title, say) may have taken wall time.
         w.session->rebase();
         w.loop();

@@ -36,8 +36,9 @@ struct DesktopOptions {
     // Where F5/F9 and the checkpoints keep their saves; empty: the player's
     // save directory.
     std::string saveDirectory;
-    // The save the game was started from (--load), for the recording.
-    std::string loadedFrom;
+    // The save the game starts from (--load), checked: the window restores
+    // it at the start, and a recording carries it.
+    std::string loadedSave;
     // The language the screen is drawn in; F2 switches it, and the choice
     // is remembered.
     screen::Language language = screen::Language::Japanese;

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "runtime/Controls.h"
+#include "runtime/SaveState.h"
 #include "runtime/ScriptFormat.h"
 
 namespace zorb::desktop {
@@ -64,8 +65,35 @@ std::vector<ReplayStep> parseRecording(std::istream& in, const std::string& file
             step.kind = ReplayStep::Kind::Load;
             step.target = std::string(rest);
             if (step.target.empty()) fail("load needs a save file");
+        } else if (verb == "keep") {
+            // F5 and each checkpoint keep the game as it is; a save the
+            // recording did not make itself comes with its lines, up to its
+            // `end`, read as the headless driver reads them.
+            step.kind = ReplayStep::Kind::Keep;
+            const auto [name, after] = script::splitFirst(rest);
+            step.target = std::string(name);
+            if (!script::isKeptName(name) || (!after.empty() && after != "<<")) {
+                fail("keep needs a name (letters, digits, '-' or '_'), then nothing or <<");
+            }
+            if (after == "<<") {
+                for (std::string saveLine; saveLine != "end";) {
+                    if (!std::getline(in, saveLine)) fail("the save given as " + step.target + " has no 'end' line");
+                    ++lineNo;
+                    step.save += saveLine;
+                    step.save += '\n';
+                    if (step.save.size() > kMaxSaveBytes) {
+                        fail("the save given as " + step.target + " is too large to be a save");
+                    }
+                }
+            }
+        } else if (verb == "restore") {
+            // F9 and Shift+F9: back to a save kept earlier in the recording.
+            step.kind = ReplayStep::Kind::Restore;
+            step.target = std::string(rest);
+            if (!script::isKeptName(rest)) fail("restore needs the name of a kept save");
         } else {
-            fail("a recording holds only wait, click, ok, draw and load lines, not '" + script::shown(verb) + "'");
+            fail("a recording holds only wait, click, ok, draw, load, keep and restore lines, not '" +
+                 script::shown(verb) + "'");
         }
         steps.push_back(std::move(step));
     }

@@ -35,6 +35,15 @@ std::string_view trim(std::string_view s) {
     return s;
 }
 
+bool isKeptName(std::string_view name) {
+    if (name.empty() || name.size() > 40) return false;
+    for (const char c : name) {
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+        if (!ok) return false;
+    }
+    return true;
+}
+
 Words splitFirst(std::string_view line) {
     const auto gap = line.find_first_of(" \t");
     if (gap == std::string_view::npos) return {line, {}};

@@ -40,6 +40,10 @@ std::string parseWait(std::string_view text, long long& ms);
 // 1..4 for `draw`: 0 when the text is anything else.
 int parseDraw(std::string_view text);
 
+// A name a save is kept under (`keep NAME`, `restore NAME`): 1 to 40
+// letters, digits, '-' or '_', so that it reads as one word on its line.
+bool isKeptName(std::string_view name);
+
 // The control at "SCENE.CONTROL", or nullptr with the reason in `why`.
 Control* findControl(const Runtime& runtime, std::string_view path, std::string& why);
 

@@ -21,6 +21,10 @@ inline constexpr const char* kNoCheckpointYet = "チェックポイントがま�
 inline constexpr const char* kCheckpointNotKept = "チェックポイントを残せませんでした: %s";
 // F5 on GAME OVER: a save there could only ever load GAME OVER again.
 inline constexpr const char* kNoSaveOnGameOver = "GAME OVER ではセーブできません: F9 で最後のセーブをロード";
+// A replay that cannot go on as recorded hands the game to the player; F9
+// during a replay would put it out of step.
+inline constexpr const char* kReplayStopped = "再生を止めました: %s";
+inline constexpr const char* kNoLoadInReplay = "再生中はロードできません";
 // A save or a load asked for while a message box waits for its OK.
 inline constexpr const char* kCloseMessageFirst = "メッセージを閉じてから";
 

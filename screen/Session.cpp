@@ -394,6 +394,8 @@ SaveState Session::snapshot() const {
     return save;
 }
 
+std::string Session::saveText() const { return snapshot().text(); }
+
 bool Session::onCheckpointScene() const {
     for (const std::string& name : checkpointScenes_) {
         const Scene* scene = runtime_.findScene(name);
@@ -462,6 +464,12 @@ bool Session::unsaved() const { return played_ && keptRevision_ != runtime_.revi
 // F9: back to the save, or to the last map's checkpoint while there is no
 // save (that is the last save there is); Shift+F9 to the checkpoint.
 void Session::load(Slot slot) {
+    // A load in the middle of a replay would put it out of step with the
+    // rest of the recording.
+    if (replaying_) {
+        showNote(texts::kNoLoadInReplay);
+        return;
+    }
     if (runtime_.messageBoxOpen()) {
         showNote(texts::kCloseMessageFirst);
         return;
@@ -493,7 +501,7 @@ std::string Session::restore(const std::string& text, std::optional<Slot> from) 
         if (!gameOverScene_.empty() && save.hasLoaded(gameOverScene_)) {
             throw std::runtime_error("that save is on GAME OVER");
         }
-        backend_.loading(from);
+        backend_.loading(from, save.text());
         save.restore(runtime_);
         backend_.loaded();
         afterLoad(save);

@@ -86,8 +86,9 @@ public:
     virtual void clicking(const Control&) {}
     virtual void clicked() {}
     // A save is about to replace the game (from a slot, or from elsewhere:
-    // a replayed load), and has.
-    virtual void loading(std::optional<Slot>) {}
+    // a replayed load), and has. `text` is the save as it is applied, so
+    // that a recording can carry it whole.
+    virtual void loading(std::optional<Slot>, const std::string& /*text*/) {}
     virtual void loaded() {}
 };
 
@@ -179,6 +180,9 @@ public:
     AutoSave autoSave();
     // Whether the game has changed since it was last kept in a slot.
     bool unsaved() const;
+    // The game as it is now, as a save would keep it. Throws SaveError
+    // where no save can be taken (a message box open, GAME OVER).
+    std::string saveText() const;
     // Restores a save's text (a replayed load). Returns what went wrong, or "".
     std::string restore(const std::string& text, std::optional<Slot> from = std::nullopt);
     // The game jumped to `save`: the clock runs on from its time, the

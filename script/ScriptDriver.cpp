@@ -18,12 +18,6 @@ namespace {
 
 const char* flag(bool value) { return value ? "True" : "False"; }
 
-bool isSlotName(std::string_view name) {
-    return !name.empty() && name.size() <= 40 && std::all_of(name.begin(), name.end(), [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
-    });
-}
-
 int kindRank(ControlKind kind) {
     switch (kind) {
         case ControlKind::Image: return 0;
@@ -222,7 +216,7 @@ void ScriptDriver::restoreText(const std::string& text, const std::string& what)
 void ScriptDriver::keep(const std::string& rest) {
     const script::Words words = script::splitFirst(rest);
     const std::string name(words.verb);
-    if (!isSlotName(name)) fail("keep needs a name (letters, digits, '-' or '_'), then nothing or <<");
+    if (!script::isKeptName(name)) fail("keep needs a name (letters, digits, '-' or '_'), then nothing or <<");
     std::string text;
     if (words.rest == "<<") {
         text = readKeptText(name);
@@ -260,7 +254,7 @@ std::string ScriptDriver::readKeptText(const std::string& name) {
 }
 
 void ScriptDriver::restore(const std::string& name) {
-    if (!isSlotName(name)) fail("restore needs the name of a kept save");
+    if (!script::isKeptName(name)) fail("restore needs the name of a kept save");
     const auto it = kept_.find(name);
     if (it == kept_.end()) fail("cannot restore " + name + ": nothing was kept as " + name);
     restoreText(it->second, "restore " + name);

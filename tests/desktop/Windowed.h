@@ -113,6 +113,9 @@ inline void pressKey(SDL_Keycode key) {
 struct Played {
     std::vector<std::string> transcript;
     std::string recording;
+    // The game as a save keeps it, right after each kept, restored or
+    // loaded line of the transcript.
+    std::vector<std::string> saves;
 };
 
 inline std::string tempFile(const std::string& name) {
@@ -131,6 +134,13 @@ inline Played playWindowed(const std::string& start, DesktopOptions options,
     Played session;
     desktop.setTranscript([&](GameTime t, const std::string& e) {
         session.transcript.push_back(std::to_string(t) + " " + e);
+        if (e.rfind("kept ", 0) == 0 || e.rfind("restored ", 0) == 0 || e.rfind("loaded ", 0) == 0) {
+            try {
+                session.saves.push_back(desktop.session().saveText());
+            } catch (const std::exception& error) {
+                session.saves.push_back(std::string("no save: ") + error.what());
+            }
+        }
     });
     desktop.open();
     desktop.attach(runtime);

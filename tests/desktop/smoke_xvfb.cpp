@@ -143,7 +143,9 @@ void closesCleanly(const char* zorbland, Display* dpy, const fs::path& dir, int 
         int status = 0;
         waitpid(pid, &status, 0);
         const std::string text = readFile(rec);
-        const bool ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 && text.rfind("wait ", 0) == 0 &&
+        // The first line may be the checkpoint the town keeps on entering.
+        const std::size_t lastLine = text.size() < 2 ? 0 : text.rfind('\n', text.size() - 2) + 1;
+        const bool ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 && text.compare(lastLine, 5, "wait ") == 0 &&
                         !text.empty() && text.back() == '\n';
         if (ok) {
             ++clean;

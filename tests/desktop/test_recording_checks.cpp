@@ -39,6 +39,25 @@ TEST_F(RecordingChecks, AByteOrderMarkAndTabsAreAccepted) {
     EXPECT_EQ(steps[2].outcome, 2);
 }
 
+// A save carried in a recording is one step, its lines taken as they are
+// (a line that reads like a command is still the save's) up to its `end`.
+TEST_F(RecordingChecks, KeepAndRestoreLinesAreRead) {
+    const auto steps = read("wait 5\nkeep quick\nkeep start <<\nzorbland-save 1\nclick Form99.X\n  end\nend\n"
+                            "restore start\n# done\nrestore quick\n");
+    ASSERT_EQ(steps.size(), 5u);
+    EXPECT_EQ(steps[1].kind, ReplayStep::Kind::Keep);
+    EXPECT_EQ(steps[1].target, "quick");
+    EXPECT_EQ(steps[1].save, "");
+    EXPECT_EQ(steps[2].kind, ReplayStep::Kind::Keep);
+    EXPECT_EQ(steps[2].target, "start");
+    EXPECT_EQ(steps[2].save, "zorbland-save 1\nclick Form99.X\n  end\nend\n");
+    EXPECT_EQ(steps[2].line, 3);
+    EXPECT_EQ(steps[3].kind, ReplayStep::Kind::Restore);
+    EXPECT_EQ(steps[3].target, "start");
+    EXPECT_EQ(steps[3].line, 8);
+    EXPECT_EQ(steps[4].target, "quick");
+}
+
 TEST_F(RecordingChecks, EveryBadLineIsRefusedByItsLine) {
     const struct {
         const char* text;
@@ -50,10 +69,16 @@ TEST_F(RecordingChecks, EveryBadLineIsRefusedByItsLine) {
         {"wait 86400000\nwait 86400001\n", "s.rec:2: wait is at most 86400000 ms (a day), got '86400001'"},
         {"wait 999999999999\n", "s.rec:1: wait is at most 86400000 ms (a day), got '999999999999'"},
         {"cl\x01ick\x1b[2J Form3.Command2\n",
-         "s.rec:1: a recording holds only wait, click, ok, draw and load lines, not 'cl\\x01ick\\x1b[2J'"},
+         "s.rec:1: a recording holds only wait, click, ok, draw, load, keep and restore lines, not 'cl\\x01ick\\x1b[2J'"},
+        {"keep\n", "s.rec:1: keep needs a name (letters, digits, '-' or '_'), then nothing or <<"},
+        {"keep quick now\n", "s.rec:1: keep needs a name (letters, digits, '-' or '_'), then nothing or <<"},
+        {"keep a/b\n", "s.rec:1: keep needs a name (letters, digits, '-' or '_'), then nothing or <<"},
+        {"keep q <<\nzorbland-save 1\nclock 0\n", "s.rec:3: the save given as q has no 'end' line"},
+        {"restore\n", "s.rec:1: restore needs the name of a kept save"},
+        {"restore quick now\n", "s.rec:1: restore needs the name of a kept save"},
         // The byte-order mark counts only at the very start of the file.
         {"wait 5\n\xEF\xBB\xBFwait 5\n",
-         "s.rec:2: a recording holds only wait, click, ok, draw and load lines, not '\xEF\xBB\xBFwait'"},
+         "s.rec:2: a recording holds only wait, click, ok, draw, load, keep and restore lines, not '\xEF\xBB\xBFwait'"},
     };
     for (const auto& c : cases) {
         try {
