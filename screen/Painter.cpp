@@ -84,9 +84,19 @@ void Painter::setLanguage(Language language, const Catalogue* english) {
     canvas_.setLanguage(language);
 }
 
+// No text the screen is given, from a scene, a save or a script, is laid
+// out past this many bytes: laying out costs time and memory with the
+// length, and no box of the game holds a tenth of it (its longest text is
+// under 200 bytes). A longer one is cut, at a character's edge.
+constexpr std::size_t kMostDrawnBytes = 2048;
+
 std::string Painter::shown(const std::string& text) const {
-    if (language_ == Language::Japanese || !english_) return text;
-    return std::string(english_->translate(text));
+    std::string_view words = text;
+    if (language_ == Language::English && english_) words = english_->translate(text);
+    if (words.size() <= kMostDrawnBytes) return std::string(words);
+    std::size_t cut = kMostDrawnBytes;
+    while (cut > 0 && (static_cast<unsigned char>(words[cut]) & 0xC0) == 0x80) --cut;
+    return std::string(words.substr(0, cut));
 }
 
 FaceSize Painter::faceFor(const std::string& text, int pixels, bool bold) const {
@@ -539,7 +549,8 @@ void Painter::paintFocusMark(const Scene& scene, const Interaction& interaction)
 // A note of the window ("screenshot saved: …") at the foot of the desktop
 // (a standing hint at its top), outside every scene's frame as far as the
 // desktop allows, and always where the output shows it.
-void Painter::paintNote(const std::string& text, bool top) {
+void Painter::paintNote(const std::string& said, bool top) {
+    const std::string text = shown(said);
     const TextStyle style{kSystemPoints, false, palette::TitleText};
     const Block& block = textBlock(text, style, 0, Align::Left);
     const Box area = noteArea();

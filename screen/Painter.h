@@ -154,7 +154,7 @@ private:
     void paintButton(const CommandButton& button, const Box& box, bool pressed);
     void paintFocus(const Box& box);
     void paintFocusMark(const Scene& scene, const Interaction& interaction);
-    void paintNote(const std::string& text, bool top = false);
+    void paintNote(const std::string& said, bool top = false);
     Box noteArea() const;
     void paintLine(const Line& line);
     void paintMessageBox(const std::string& text, const Interaction& interaction);

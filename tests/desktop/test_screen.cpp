@@ -102,6 +102,28 @@ TEST(Screen, TextIsDrawnInsideItsLabel) {
     for (int x = 100; x < 200; ++x) EXPECT_EQ(canvas.atLogical(kClientX + x, kClientY + 172), colors::Red);
 }
 
+// However long a caption a save or a script puts in a label, laying it out
+// takes bounded time and memory: what is set is cut to a bound far past
+// what any box holds.
+TEST(Screen, AVeryLongCaptionIsCutBeforeItIsLaidOut) {
+    QuietHost host;
+    Runtime rt(host);
+    Board board(rt);
+    board.show();
+    std::string caption;
+    for (int i = 0; i < 400000; ++i) caption += "あ";
+    board.Label1.setCaption(caption);
+    Layout layout;
+    Canvas canvas;
+    canvas.paint(rt, layout);
+    const Painter::LabelText set = canvas.painter->labelText(board.Label1, layout.client(board));
+    std::size_t bytes = 0;
+    for (const std::string& line : set.lines) bytes += line.size();
+    EXPECT_GT(bytes, 0u);
+    EXPECT_LE(bytes, 2048u);
+    EXPECT_EQ(bytes % 3, 0u) << "cut inside a character";
+}
+
 TEST(Screen, ScaleTwoDrawsEverythingTwiceAsLargeFromTheTwoTimesPictures) {
     QuietHost host;
     Runtime rt(host);
