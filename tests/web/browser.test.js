@@ -349,13 +349,13 @@ test('F5 keeps the game in the page, F9 takes it back there, even after a reload
     await tap(b.page, 'ArrowUp', 'Form3');
     await until(b.page, 'Form3.Text2', '2160');
     await b.page.keyboard.press('F5');
-    await note.filter({ hasText: /^saved$/ }).waitFor();
+    await note.filter({ hasText: /^セーブしました$/ }).waitFor();
     await tap(b.page, 'ArrowLeft', 'Form3');
     await until(b.page, 'Form3.Text1', '5040');
     await b.page.keyboard.press('F9');
     await until(b.page, 'Form3.Text1', '5760');
     assert.equal(await dump(b.page, 'Form3.Text2'), '2160');
-    await note.filter({ hasText: /^loaded$/ }).waitFor();
+    await note.filter({ hasText: /^ロードしました$/ }).waitFor();
 
     await b.page.reload();
     await b.page.waitForFunction(() => window.zorbland && window.zorbland.frames() > 0);
@@ -381,11 +381,11 @@ test('entering a map keeps a checkpoint: F9 before any save and Shift+F9 go back
     await until(b.page, 'Form3.Text2', '2160');
     await b.page.keyboard.press('F9');
     await until(b.page, 'Form3.Text2', '2880');
-    await note.filter({ hasText: /^loaded$/ }).waitFor();
+    await note.filter({ hasText: /^ロードしました$/ }).waitFor();
     await tap(b.page, 'ArrowUp', 'Form3');
     await until(b.page, 'Form3.Text2', '2160');
     await b.page.keyboard.press('F5');
-    await note.filter({ hasText: /^saved$/ }).waitFor();
+    await note.filter({ hasText: /^セーブしました$/ }).waitFor();
     await tap(b.page, 'ArrowUp', 'Form3');
     await until(b.page, 'Form3.Text2', '1440');
     await b.page.keyboard.press('Shift+F9');
@@ -403,9 +403,9 @@ test('a battle is no map: no checkpoint there', async () => {
   try {
     await h.settle(b.page);
     await b.page.keyboard.press('Shift+F9');
-    await b.page.locator('#note').filter({ hasText: 'no checkpoint yet' }).waitFor();
+    await b.page.locator('#note').filter({ hasText: 'チェックポイントがまだありません' }).waitFor();
     await b.page.keyboard.press('F9');
-    await b.page.locator('#note').filter({ hasText: 'no save yet' }).waitFor();
+    await b.page.locator('#note').filter({ hasText: 'セーブがまだありません' }).waitFor();
   } finally {
     await b.close();
   }
@@ -418,11 +418,11 @@ test('no save is taken while a message box waits', async () => {
     await b.page.keyboard.press('ArrowLeft');
     await h.waitForEvent(b.page, 'msgbox ここはマサラリーマンタウン。');
     await b.page.keyboard.press('F5');
-    await b.page.locator('#note').filter({ hasText: 'close the message first' }).waitFor();
+    await b.page.locator('#note').filter({ hasText: 'メッセージを閉じてから' }).waitFor();
     assert.equal(await b.page.evaluate(() => localStorage.getItem('zorbland.quick')), null);
     await b.page.keyboard.press('Enter');
     await b.page.keyboard.press('F5');
-    await b.page.locator('#note').filter({ hasText: /^saved$/ }).waitFor();
+    await b.page.locator('#note').filter({ hasText: /^セーブしました$/ }).waitFor();
     assert.match(await b.page.evaluate(() => localStorage.getItem('zorbland.quick')), /Form3/);
   } finally {
     await b.close();
@@ -495,7 +495,11 @@ for (const scene of scenes) {
 // a little lower (at most 5%). A headless shot shows neither the keyboard
 // focus nor the notes and hints over the desktop: the page's are left out.
 function canvasCommands(text) {
-  let lines = text.split('\n').filter((l) => l && !l.startsWith('dots '));
+  // The focus: dots, over a light frame of their own on a picture.
+  const all = text.split('\n');
+  const focus = (l, i) => l.startsWith('dots ') ||
+    (l.startsWith('frame ') && (all[i + 1] || '').startsWith('dots ' + l.split(' ').slice(1, 5).join(' ')));
+  let lines = all.filter((l, i) => l && !focus(l, i));
   // A note is a dark box with one line in it, drawn inside a clip of its own.
   for (;;) {
     const box = lines.findIndex((l, i) => i > 0 && l.startsWith('fill ') && l.endsWith(' 1d2c31'));
@@ -550,13 +554,36 @@ test('End closes the game and the page says so', async () => {
   const b = await open('start=Form11');
   try {
     await h.settle(b.page);
-    // The game-over screen's one button has the focus: Space presses it.
+    // The game-over screen's one button takes no stray Space: the player
+    // moves the focus onto it first, then Space presses it.
+    await b.page.keyboard.press('Space');
+    await b.page.keyboard.press('Tab');
     await b.page.keyboard.press('Space');
     await h.waitForEvent(b.page, 'end');
     const line = b.page.locator('#message');
     await line.waitFor({ state: 'visible' });
-    assert.equal(await line.textContent(), 'ZORBLAND has ended. Reload the page to play again.');
+    assert.equal(await line.textContent(), 'ZORBLAND は終わりました。もう一度遊ぶにはページを読み込み直してください。');
     assert.ok(await b.page.locator('#screen').isHidden());
+    assert.deepEqual(b.problems, []);
+  } finally {
+    await b.close();
+  }
+});
+
+test('in English the screen, its notes and the page speak English, and F2 switches back', async () => {
+  const b = await h.launch({ locale: 'en-US' });
+  try {
+    await b.page.goto(server.url + '?test&start=Form3');
+    await h.settle(b.page);
+    const language = b.page.locator('#language');
+    assert.equal(await language.textContent(), '日本語');
+    await b.page.keyboard.press('F5');
+    await b.page.locator('#note').filter({ hasText: /^Saved$/ }).waitFor();
+    const commands = await b.page.evaluate(() => window.zorbland.canvasLog());
+    assert.equal(commands, '', 'no canvas log without &log');
+    await b.page.keyboard.press('F2');
+    await language.filter({ hasText: /^English$/ }).waitFor();
+    assert.equal(await b.page.evaluate(() => localStorage.getItem('zorbland.lang')), 'ja');
     assert.deepEqual(b.problems, []);
   } finally {
     await b.close();
@@ -569,7 +596,7 @@ test('a page asked to start on a scene the game does not have says so in one lin
     await b.page.goto(server.url + '?start=Form99');
     const line = b.page.locator('#message');
     await line.waitFor({ state: 'visible' });
-    assert.equal(await line.textContent(), 'ZORBLAND could not start: There is no scene Form99');
+    assert.equal(await line.textContent(), 'ZORBLAND を始められませんでした: Form99 というシーンはありません');
     assert.ok(await b.page.locator('#screen').isHidden());
   } finally {
     await b.close();
@@ -585,7 +612,7 @@ test('a site without its program or its font says so in one line', async () => {
       const line = b.page.locator('#message');
       await line.waitFor({ state: 'visible' });
       const text = await line.textContent();
-      assert.match(text, new RegExp('^ZORBLAND could not start: .*' + missing.replace('.', '\\.')));
+      assert.match(text, new RegExp('^ZORBLAND を始められませんでした: .*' + missing.replace('.', '\\.')));
       assert.equal(text.split('\n').length, 1);
     } finally {
       await b.close();

@@ -53,8 +53,9 @@ async function serve({ hide = [] } = {}) {
 
 // Debian's Chromium, headless, with a profile of its own and nothing that
 // reaches for the network. `phone` emulates one (a touch screen, a mobile
-// viewport) at the given size and pixel ratio.
-async function launch({ width = 800, height = 708, scale = 1, phone = false } = {}) {
+// viewport) at the given size and pixel ratio. The browser speaks Japanese,
+// the game's own language, unless `locale` says otherwise.
+async function launch({ width = 800, height = 708, scale = 1, phone = false, locale = 'ja-JP' } = {}) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'zorbland-chromium-'));
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
@@ -65,6 +66,7 @@ async function launch({ width = 800, height = 708, scale = 1, phone = false } = 
     deviceScaleFactor: scale,
     isMobile: phone,
     hasTouch: phone,
+    locale,
   });
   const page = context.pages()[0] || await context.newPage();
   const problems = [];
