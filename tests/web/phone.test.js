@@ -77,6 +77,10 @@ async function step(page, map, key) {
   await page.evaluate((k) => {
     for (const type of ['keydown', 'keyup']) window.dispatchEvent(new KeyboardEvent(type, { key: k }));
   }, key);
+  // Taken in by the game (its step begun, the arrows hidden) before the
+  // next step looks for them: else a quick next step could find them still
+  // shown from before and be pressed while the first one runs.
+  await h.settle(page);
 }
 
 async function tapOn(page, selector) {
