@@ -12,11 +12,12 @@ cd "$(dirname "$0")/.."
 # What a build of anything here needs: the pictures are rasterised, the
 # translations compiled and the face read at build time.
 build="cmake make pkgconf gettext librsvg2-bin fonts-ipafont-gothic"
+# English is set in Liberation Sans, in the window and (cut) in the page.
 play="$build g++ libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libfontconfig-dev
-  libunibreak-dev libx11-dev"
-# Debian's emscripten; the page's face is cut with pyftsubset, and the site
+  libunibreak-dev libx11-dev fonts-liberation"
+# Debian's emscripten; the page's faces are cut with pyftsubset, and the site
 # is served by python3's http.server.
-web="$build emscripten python3-fonttools"
+web="$build emscripten python3-fonttools fonts-liberation"
 # The tests build both, and check the window under Xvfb, the installed files
 # with their validators, the English catalogue (spelling, captions fitting
 # in the Latin face), the page in Chromium (Playwright on Node), and the
