@@ -1,7 +1,5 @@
 #include "screen/Language.h"
 
-#include "screen/TextLayout.h"
-
 namespace zorb::screen {
 
 std::string_view languageCode(Language language) { return language == Language::Japanese ? "ja" : "en"; }
@@ -22,9 +20,14 @@ std::optional<Language> languageFromLocale(std::string_view locale) {
 
 bool needsJapaneseFace(std::string_view text) {
     // The Latin face covers Latin, its punctuation and the currency signs;
-    // from the arrows (U+2190) on, the game's characters are the Japanese face's.
-    for (char32_t c : decodeUtf8(std::string(text))) {
-        if (c >= 0x2190) return true;
+    // from the arrows (U+2190, E2 86 90 in UTF-8) on, the game's characters
+    // are the Japanese face's. Asked for every text drawn, so read as bytes.
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        if (lead < 0xE2) continue;
+        if (lead > 0xE2 || i + 2 >= text.size()) return true;
+        const auto second = static_cast<unsigned char>(text[i + 1]);
+        if (second > 0x86 || (second == 0x86 && static_cast<unsigned char>(text[i + 2]) >= 0x90)) return true;
     }
     return false;
 }

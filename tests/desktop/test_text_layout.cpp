@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "screen/Language.h"
 #include "screen/TextLayout.h"
 
 namespace zorb::desktop {
@@ -115,6 +116,32 @@ TEST(TextLayout, DecodesUtf8AndReplacesBrokenBytes) {
     EXPECT_EQ(decodeUtf8("aあ🍑"), U"aあ🍑");
     EXPECT_EQ(decodeUtf8(std::string("a\xff" "b")), U"a\uFFFDb");
     EXPECT_EQ(decodeUtf8(std::string("\xe3\x81")), U"\uFFFD");
+}
+
+}  // namespace
+}  // namespace zorb::desktop
+
+namespace zorb::desktop {
+namespace {
+
+// English is set in the Latin face unless a text holds what only the
+// Japanese face has: from the arrows on.
+TEST(TextLayout, OnlyTextsWithArrowsShapesOrJapaneseNeedTheJapaneseFace) {
+    const struct {
+        const char* text;
+        bool japanese;
+    } cases[] = {
+        {"", false},
+        {"Bottletron 100 yen", false},
+        {"F9: load the last save · Shift+F9", false},   // U+00B7
+        {"Wait\xE2\x80\xA6 what?", false},              // U+2026
+        {"\xE2\x86\x8F", false},                        // U+218F, just before the arrows
+        {"\xE2\x86\x90", true},                         // ←
+        {"\xE2\x97\x8E", true},                         // ◎
+        {"ZORBLAND \xE3\x81\x82", true},                // あ
+        {"\xE2", true},                                 // cut short: not Latin
+    };
+    for (const auto& c : cases) EXPECT_EQ(screen::needsJapaneseFace(c.text), c.japanese) << c.text;
 }
 
 }  // namespace

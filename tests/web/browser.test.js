@@ -9,6 +9,7 @@ const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const h = require('./harness.js');
+const { dump, until } = h;
 
 // The desktop's headless program, for the shots the page is compared with.
 const zorbland = process.env.ZORBLAND || path.join(h.root, 'build', 'zorbland');
@@ -37,21 +38,6 @@ async function open(query) {
   await b.page.goto(server.url + '?test' + (query ? '&' + query : ''));
   await b.page.waitForFunction(() => window.zorbland && window.zorbland.frames() > 0);
   return b;
-}
-
-async function dump(page, name) {
-  return page.evaluate((n) => window.zorbland.dump(n), name);
-}
-
-// Waits until a control's dump reads `value`.
-async function until(page, name, value, timeout = 20000) {
-  const end = Date.now() + timeout;
-  for (;;) {
-    const now = await dump(page, name);
-    if (now === value) return;
-    if (Date.now() > end) assert.fail(`${name} is "${now}", not "${value}"`);
-    await page.waitForTimeout(50);
-  }
 }
 
 const pause = (ms) => new Promise((r) => setTimeout(r, ms));

@@ -106,7 +106,24 @@ async function settle(page) {
     window.zorbland.picturesLoading() === 0 && window.zorbland.waiting(), null, { polling: 20 });
 }
 
-module.exports = { root, site, serve, launch, transcript, waitForEvent, settle };
+// A control's value as the script's dump gives it, answered by the game
+// between two events.
+async function dump(page, name) {
+  return page.evaluate((n) => window.zorbland.dump(n), name);
+}
+
+// Waits until a control's dump reads `value`.
+async function until(page, name, value, timeout = 20000) {
+  const end = Date.now() + timeout;
+  for (;;) {
+    const now = await dump(page, name);
+    if (now === value) return;
+    if (Date.now() > end) throw new Error(`${name} is "${now}", not "${value}"`);
+    await page.waitForTimeout(50);
+  }
+}
+
+module.exports = { root, site, serve, launch, transcript, waitForEvent, settle, dump, until };
 
 // The game's screen as the page shows it: the 800 × 680 desktop at scale 1
 // (a page of 800 × 708 CSS pixels, the bar below it).

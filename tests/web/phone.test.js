@@ -10,6 +10,7 @@ const assert = require('node:assert/strict');
 const path = require('node:path');
 const { spawn } = require('node:child_process');
 const h = require('./harness.js');
+const { dump, until } = h;
 
 let server;
 before(async () => { server = await h.serve(); });
@@ -22,20 +23,6 @@ const LANDSCAPE = { width: 863, height: 360, scale: 2.625, phone: true };
 async function open(b, query) {
   await b.page.goto(server.url + '?test' + (query ? '&' + query : ''));
   await b.page.waitForFunction(() => window.zorbland && window.zorbland.frames() > 0);
-}
-
-async function dump(page, name) {
-  return page.evaluate((n) => window.zorbland.dump(n), name);
-}
-
-async function until(page, name, value, timeout = 20000) {
-  const end = Date.now() + timeout;
-  for (;;) {
-    const now = await dump(page, name);
-    if (now === value) return;
-    if (Date.now() > end) assert.fail(`${name} is "${now}", not "${value}"`);
-    await page.waitForTimeout(50);
-  }
 }
 
 // Where a window or a control stands on the page, in CSS pixels.
