@@ -440,9 +440,14 @@
     document.documentElement.lang = lang;
     languageButton.textContent = T('English');
     languageButton.title = T('言語を切り替える (F2)');
-    const full = document.getElementById('fullscreen');
-    full.textContent = T('全画面');
-    full.title = T('全画面 (F11)');
+    // Every button of the bar, its words and its tip, in the language chosen.
+    for (const [id, words, tip] of [['fullscreen', '全画面', '全画面 (F11)'], ['save', 'セーブ', 'セーブ (F5)'],
+      ['load', 'ロード', 'ロード (F9)'], ['back', 'マップに戻る', '最後のマップに戻る (Shift+F9)']]) {
+      const button = document.getElementById(id);
+      if (!button) continue;
+      button.textContent = T(words);
+      button.title = T(tip);
+    }
   }
   showLanguage();
   languageButton.addEventListener('click', (e) => {
